@@ -115,7 +115,8 @@ void Audio::SetSuspended(bool suspended) {
 
 void Audio::SendLevels() {
   if (!worker) return;
-  worker->Post([effects = effects, music = music](Mixer& mixer) { mixer.SetGains(effects.Gain(), music.Gain()); });
+  worker->Post(
+      [effects = effects, music = music](Mixer& mixer) { mixer.SetGains(effects.Gain(), music.Gain()); });
 }
 
 }  // namespace vm
