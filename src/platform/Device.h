@@ -10,6 +10,8 @@
 
 namespace vm {
 
+struct DeviceState;
+
 struct DeviceOptions {
   std::filesystem::path dataFolder;  // Empty: the user's XDG data folder.
   std::string language;              // "ja", "en_US.UTF-8"... Empty: the system locale.
@@ -37,7 +39,10 @@ class Device {
   std::filesystem::path CacheFolder() const;
   /// The two-letter code of the device language.
   std::string Language() const;
+  /// An address without a scheme is a page under the content folder.
   void OpenWebPage(const std::string& address);
+  /// The full addresses asked for in this run.
+  const std::vector<std::string>& OpenedPages() const { return openedPages; }
 
   /// The one T of this run, made on first use. Stands in for statics, so that a test can restart the game.
   template <class T>
@@ -51,7 +56,11 @@ class Device {
   }
 
  private:
+  friend struct DeviceState;
+
   DeviceOptions options;
+  std::unique_ptr<DeviceState> state;
+  std::vector<std::string> openedPages;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> singles;
 };
 

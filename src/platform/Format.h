@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,5 +34,11 @@ std::string Grouped(int64_t number);
 std::vector<std::string> Split(std::string_view text, char separator);
 /// The pieces between runs of white space.
 std::vector<std::string> Words(std::string_view text);
+/// The text without the white space at its ends.
+std::string_view Trim(std::string_view text);
+
+/// A decimal integer with an optional sign and white space around it. Empty when it isn't one or doesn't fit.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
 
 }  // namespace vm

@@ -19,6 +19,8 @@ const std::map<std::string, Value, std::less<>>& All();
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Adds to an integer, stopping at the 32-bit limits, and gives the new value.
+int AddInt(std::string_view key, int amount);
 void DeleteKey(std::string_view key);
 
 /// Asks for every write so far, and the rest of this frame's, to be committed at the frame's end.
