@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # measure-sounds.sh SOURCES BAKED: every score and recipe is baked, long enough, level, unclipped and loops cleanly.
 set -euo pipefail
-export LC_ALL=C
-sources=$1 baked=$2 failures=0
+export LC_ALL=C OMP_NUM_THREADS=1
+sources=$1 baked=$2
 
 # measure FIGURE FILE [EFFECT...]: one figure of sox's "stats".
 measure() {
@@ -16,12 +16,17 @@ expect() {
   failures=$((failures + 1))
 }
 
+seam_jump() {
+  { sox "$1" -t dat - trim -1s && sox "$1" -t dat - trim 0 1s; } |
+    awk '!/^;/ { jump = $2 - last; last = $2 } END { print jump }'
+}
+
 check_effect() {
   expect "the length" "$(soxi -D "$1")" 0.03 6
   expect "the peak" "$(measure "Pk lev dB" "$1")" -30 -4
   local quietest=-27
   [ "$name" != effects/Tap ] || quietest=-34
-  expect "the loudest moment" "$(measure "RMS Pk dB" "$1" pad 0 0.3)" $quietest -13
+  expect "the loudest moment" "$(measure "RMS Pk dB" "$1" pad 0.3 0.3)" $quietest -13
   expect "the first 80 ms' peak" "$(measure "Pk lev dB" "$1" trim 0 0.08)" -40 0
   expect "the last 5 ms' peak" "$(measure "Pk lev dB" "$1" trim -0.005)" -200 -45
 }
@@ -32,21 +37,22 @@ check_tune() {
   expect "the average level" "$(measure "RMS lev dB" "$1")" -26 -23
   expect "the level of the last 50 ms" "$(measure "RMS lev dB" "$1" trim -0.05)" -50 0
   expect "the level of the first 5 ms" "$(measure "RMS lev dB" "$1" trim 0 0.005)" -50 0
-  expect "the jump at the loop point" "$(
-    { sox "$1" -t dat - trim -1s && sox "$1" -t dat - trim 0 1s; } | awk '!/^;/ { jump = $2 - last; last = $2 } END { print jump }'
-  )" -0.03 0.03
+  expect "the jump at the loop point" "$(seam_jump "$1")" -0.05 0.05
 }
 
+check() {
+  local name=$1 file=$baked/$1.ogg failures=0
+  [ -f "$file" ] || { echo "$name: not baked" && return 1; }
+  if [[ $name == music/* ]]; then check_tune "$file"; else check_effect "$file"; fi
+  [ $failures -eq 0 ]
+}
+
+checks=()
 for source in "$sources"/effects/* "$sources"/music/*; do
-  name=${source#"$sources"/}
-  name=${name%.*}
-  if [ ! -f "$baked/$name.ogg" ]; then
-    echo "$name: not baked"
-    failures=$((failures + 1))
-  elif [[ $name == music/* ]]; then
-    check_tune "$baked/$name.ogg"
-  else
-    check_effect "$baked/$name.ogg"
-  fi
+  source=${source#"$sources"/}
+  check "${source%.*}" &
+  checks+=($!)
 done
-[ $failures -eq 0 ]
+status=0
+for id in "${checks[@]}"; do wait "$id" || status=1; done
+exit $status

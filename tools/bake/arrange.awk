@@ -68,7 +68,7 @@ function WritePlayer(p,    who, s) {
   split(playerName[p], who, " ")
   print "V:" p
   if (who[1] == "%%drum") {
-    print "%%MIDI channel " DRUM_CHANNEL
+    print "%%MIDI channel " DRUM_CHANNEL "\n%%MIDI control 7 127"
   } else {
     if (++channel == DRUM_CHANNEL) channel++
     if (channel > 16) Fail("more than 15 players besides the drums")

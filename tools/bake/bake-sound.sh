@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bake-sound.sh SOURCE OUTPUT SOUND_FONT: one score or recipe to one Ogg file. See content/sound/README.md.
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1 # The build already runs one bake a core.
 source=$1 output=$2 sound_font=$3
 
 RATE=32000 # The rate the game mixes at.
@@ -60,7 +60,8 @@ trim_tail() {
 # encode MEASURE TARGET PEAK: brings a measure of sox's "stats" to its target, unless the peak would pass PEAK.
 encode() {
   local gain
-  gain=$(sox "$work/shaped.wav" -n pad 0 0.3 stats 2>&1 | awk -v measure="$1" -v target="$2" -v peak="$3" '
+  # "stats" overlooks the first quarter second, hence the padding.
+  gain=$(sox "$work/shaped.wav" -n pad 0.3 0.3 stats 2>&1 | awk -v measure="$1" -v target="$2" -v peak="$3" '
     /^Pk lev dB/ { headroom = peak - $4 }
     index($0, measure) == 1 { wanted = target - $4 }
     END { print (wanted < headroom ? wanted : headroom) }')
