@@ -1,0 +1,147 @@
+#include "cloud/BackupService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "cloud/Secrets.h"
+
+namespace vm::cloud {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxEmailBytes = 254;
+constexpr size_t kMaxPasswordBytes = 1024;
+constexpr size_t kUidBytes = 14;
+constexpr size_t kTokenBytes = 32;
+
+/// Stops at the second level, so that a body made of brackets costs no memory.
+json ParseFlatObject(const std::string& body) {
+  struct TooDeep {};
+  const auto flatOnly = [](int depth, json::parse_event_t, json&) { return depth <= 1 ? true : throw TooDeep(); };
+  try {
+    return json::parse(body, flatOnly, false);
+  } catch (const TooDeep&) {
+    return {};
+  }
+}
+
+bool HasText(const json& object, const char* name) { return object.contains(name) && object[name].is_string(); }
+
+bool IsRecord(const std::string& body) {
+  const json record = ParseFlatObject(body);
+  return HasText(record, "data") && record.size() == 1;
+}
+
+std::string NormalEmail(std::string email) {
+  email.erase(email.find_last_not_of(' ') + 1);
+  email.erase(0, email.find_first_not_of(' '));
+  for (char& c : email) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return email;
+}
+
+bool IsEmail(const std::string& email) {
+  const size_t at = email.rfind('@');
+  return at != std::string::npos && at > 0 && at + 1 < email.size() && email.size() <= kMaxEmailBytes &&
+         std::ranges::none_of(email, [](unsigned char c) { return c <= ' '; });
+}
+
+/// The user whose record a path names.
+std::optional<std::string> RecordOwner(const std::string& path) {
+  const size_t start = path.find('/', 1) + 1;
+  const std::string uid = path.substr(start, path.find('/', start) - start);
+  return path == RecordPath(uid) ? std::optional(uid) : std::nullopt;
+}
+
+/// Holds one of a semaphore's places.
+class Turn {
+ public:
+  explicit Turn(std::counting_semaphore<>& places) : places(places) { places.acquire(); }
+  ~Turn() { places.release(); }
+
+ private:
+  std::counting_semaphore<>& places;
+};
+
+}  // namespace
+
+struct BackupService::Credentials {
+  std::string email;
+  std::string password;
+};
+
+int64_t SystemSeconds() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
+
+Response BackupService::Handle(const Request& request) {
+  if (request.body.size() > kMaxBodyBytes) return ErrorResponse(413, "The request is larger than 4 MB.");
+  if (request.path == "/signup" || request.path == "/signin") return HandleAccount(request);
+  if (const auto uid = RecordOwner(request.path)) return HandleRecord(request, *uid);
+  return ErrorResponse(404, "There is nothing at this address.");
+}
+
+Response BackupService::HandleAccount(const Request& request) {
+  if (request.method != "POST") return ErrorResponse(405, "Use POST.");
+  const json body = ParseFlatObject(request.body);
+  if (!HasText(body, "email") || !HasText(body, "password")) {
+    return ErrorResponse(400, "An e-mail address and a password are needed.");
+  }
+  const Credentials credentials{NormalEmail(body["email"]), body["password"]};
+  if (!IsEmail(credentials.email)) return ErrorResponse(400, "That is not an e-mail address.");
+  if (credentials.password.empty() || credentials.password.size() > kMaxPasswordBytes) {
+    return ErrorResponse(400, "The password is empty or too long.");
+  }
+  // Taking turns bounds the memory of hashing, and keeps a burst of guesses from outrunning the throttle.
+  const Turn turn(hashing);
+  return request.path == "/signup" ? SignUp(credentials) : SignIn(credentials, request.peer);
+}
+
+Response BackupService::SignUp(const Credentials& credentials) {
+  const Account account{RandomHex(kUidBytes), HashPassword(credentials.password)};
+  if (!store.AddAccount(credentials.email, account)) {
+    return ErrorResponse(409, "This e-mail address already has an account.");
+  }
+  accountThrottle.Forgive(credentials.email);
+  return IssueToken(account.uid);
+}
+
+Response BackupService::SignIn(const Credentials& credentials, const std::string& peer) {
+  if (accountThrottle.Blocks(credentials.email, now()) || peerThrottle.Blocks(peer, now())) {
+    return ErrorResponse(429, "Too many failed sign-ins. Try again in a minute.");
+  }
+  const auto account = store.FindAccount(credentials.email);
+  if (!account) HashPassword(credentials.password);  // An unknown address takes as long as a wrong password.
+  if (!account || !PasswordMatches(account->passwordHash, credentials.password)) {
+    accountThrottle.CountFailure(credentials.email, now());
+    peerThrottle.CountFailure(peer, now());
+    return ErrorResponse(401, "The e-mail address or the password is wrong.");
+  }
+  accountThrottle.Forgive(credentials.email);
+  return IssueToken(account->uid);
+}
+
+Response BackupService::IssueToken(const std::string& uid) {
+  const std::string token = RandomHex(kTokenBytes);
+  store.DropExpiredTokens(now());
+  store.AddToken(HashToken(token), uid, now() + kTokenSeconds);
+  return {200, json{{"uid", uid}, {"token", token}}.dump()};
+}
+
+Response BackupService::HandleRecord(const Request& request, const std::string& uid) {
+  if (request.method != "GET" && request.method != "PUT") return ErrorResponse(405, "Use GET or PUT.");
+  const auto caller = store.TokenOwner(HashToken(request.token), now());
+  if (!caller) return ErrorResponse(401, "The sign-in is missing or has expired.");
+  if (*caller != uid) return ErrorResponse(403, "This record belongs to someone else.");
+
+  if (request.method == "GET") {
+    auto record = store.ReadRecord(uid);
+    return record ? Response{200, std::move(*record)} : ErrorResponse(404, "This account has no record yet.");
+  }
+  if (!IsRecord(request.body)) return ErrorResponse(400, "A record is an object with the one text \"data\".");
+  store.WriteRecord(uid, request.body);
+  return {200, "{}"};
+}
+
+}  // namespace vm::cloud

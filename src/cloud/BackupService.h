@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <semaphore>
+
+#include "cloud/AccountStore.h"
+#include "cloud/Protocol.h"
+#include "cloud/Throttle.h"
+
+namespace vm::cloud {
+
+/// Seconds since 1970 by the machine's clock.
+int64_t SystemSeconds();
+
+/// Signs players up and in, and keeps one record for each. Thread-safe.
+class BackupService {
+ public:
+  static constexpr int64_t kTokenSeconds = 24 * 60 * 60;
+  static constexpr int kFailuresPerAccount = 5;
+  static constexpr int kFailuresPerPeer = 100;
+  static constexpr int64_t kThrottleSeconds = 60;
+
+  explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds)
+      : store(folder), now(std::move(now)) {}
+
+  /// Throws only when the database or the machine fails.
+  Response Handle(const Request& request);
+
+ private:
+  struct Credentials;
+  static constexpr int kHashesAtOnce = 4;
+
+  Response HandleAccount(const Request& request);
+  Response HandleRecord(const Request& request, const std::string& uid);
+  Response SignUp(const Credentials& credentials);
+  Response SignIn(const Credentials& credentials, const std::string& peer);
+  Response IssueToken(const std::string& uid);
+
+  AccountStore store;
+  std::function<int64_t()> now;
+  Throttle accountThrottle{kFailuresPerAccount, kThrottleSeconds};
+  Throttle peerThrottle{kFailuresPerPeer, kThrottleSeconds};
+  std::counting_semaphore<> hashing{kHashesAtOnce};
+};
+
+}  // namespace vm::cloud

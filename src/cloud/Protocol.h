@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace vm::cloud {
+
+/// The largest body that either side accepts.
+inline constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
+/// One call on the backup service, whether it came over HTTP or from inside the game.
+struct Request {
+  std::string method;
+  std::string path;
+  std::string token;
+  std::string body;
+  std::string peer;  // The caller's network address.
+};
+
+/// An HTTP status and a JSON body.
+struct Response {
+  int status = 0;
+  std::string body;
+};
+
+Response ErrorResponse(int status, const std::string& text);
+std::string RecordPath(const std::string& uid);
+
+}  // namespace vm::cloud
