@@ -19,7 +19,9 @@ constexpr size_t kTokenBytes = 32;
 /// Stops at the second level, so that a body made of brackets costs no memory.
 json ParseFlatObject(const std::string& body) {
   struct TooDeep {};
-  const auto flatOnly = [](int depth, json::parse_event_t, json&) { return depth <= 1 ? true : throw TooDeep(); };
+  const auto flatOnly = [](int depth, json::parse_event_t, json&) {
+    return depth <= 1 ? true : throw TooDeep();
+  };
   try {
     return json::parse(body, flatOnly, false);
   } catch (const TooDeep&) {
@@ -27,7 +29,9 @@ json ParseFlatObject(const std::string& body) {
   }
 }
 
-bool HasText(const json& object, const char* name) { return object.contains(name) && object[name].is_string(); }
+bool HasText(const json& object, const char* name) {
+  return object.contains(name) && object[name].is_string();
+}
 
 bool IsRecord(const std::string& body) {
   const json record = ParseFlatObject(body);

@@ -22,7 +22,8 @@ void Send(const Response& response, httplib::Response& out) {
 std::string BearerToken(const httplib::Request& in) {
   constexpr std::string_view kScheme = "Bearer ";
   const std::string header = in.get_header_value("Authorization");
-  return strncasecmp(header.c_str(), kScheme.data(), kScheme.size()) == 0 ? header.substr(kScheme.size()) : "";
+  return strncasecmp(header.c_str(), kScheme.data(), kScheme.size()) == 0 ? header.substr(kScheme.size())
+                                                                          : "";
 }
 
 Response Ask(BackupService& service, const httplib::Request& in, std::string body) {
@@ -68,7 +69,8 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
   if (options.certificate.empty()) return std::make_unique<httplib::Server>();
   auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
   if (!server->is_valid()) {
-    throw std::runtime_error("can't use the certificate " + options.certificate + " with the key " + options.key);
+    throw std::runtime_error("can't use the certificate " + options.certificate + " with the key " +
+                             options.key);
   }
   return server;
 }
@@ -82,7 +84,8 @@ HttpServer::HttpServer(BackupService& service, const ServerOptions& options) : s
   // An idle connection would hold a worker, and the rest of a refused body must not be read as a request.
   server->set_keep_alive_max_count(1);
 
-  const std::string host = options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
+  const std::string host =
+      options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
   url = (options.certificate.empty() ? "http://" : "https://") + host + ":" + std::to_string(Bind(options));
   listener = std::thread([this] { server->listen_after_bind(); });
   while (!server->is_running()) std::this_thread::yield();

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: vellumark-cloud --data DIR --port N [--host ADDRESS] [--cert FILE --key FILE]
+constexpr char kUsage[] =
+    R"(Usage: vellumark-cloud --data DIR --port N [--host ADDRESS] [--cert FILE --key FILE]
 
 Keeps Vellumark accounts and their backups.
 
@@ -40,10 +41,12 @@ Arguments Parse(const std::vector<std::string>& words) {
                                                        {"--key", &arguments.server.key}};
   for (size_t i = 0; i < words.size(); i += 2) {
     if (!options.contains(words[i])) throw std::invalid_argument("unknown option " + words[i]);
-    if (i + 1 == words.size() || words[i + 1].empty()) throw std::invalid_argument(words[i] + " needs a value");
+    if (i + 1 == words.size() || words[i + 1].empty())
+      throw std::invalid_argument(words[i] + " needs a value");
     *options.at(words[i]) = words[i + 1];
   }
-  if (arguments.dataFolder.empty() || port.empty()) throw std::invalid_argument("--data and --port are needed");
+  if (arguments.dataFolder.empty() || port.empty())
+    throw std::invalid_argument("--data and --port are needed");
   if (arguments.server.certificate.empty() != arguments.server.key.empty()) {
     throw std::invalid_argument("--cert and --key go together");
   }

@@ -35,7 +35,8 @@ class AdService {
   }
   bool IsBannerShown() const { return bannerShown; }
 
-  std::vector<AdAdapter> adapters = {{.name = "HouseAdapter", .ready = true, .description = "The game's own notices"}};
+  std::vector<AdAdapter> adapters = {
+      {.name = "HouseAdapter", .ready = true, .description = "The game's own notices"}};
   /// Set by the view that draws the banner.
   std::function<void()> onBannerChanged;
   /// For tests.

@@ -39,8 +39,8 @@ std::string Refusal(const cloud::Response& response) {
 json Accepted(const cloud::Response& response) {
   if (response.status / 100 != 2) {
     const std::string text = Refusal(response);
-    throw std::runtime_error(text.empty() ? "The backup server answered " + std::to_string(response.status) + "."
-                                          : text);
+    throw std::runtime_error(
+        text.empty() ? "The backup server answered " + std::to_string(response.status) + "." : text);
   }
   json body = response.body.empty() ? json::object() : json::parse(response.body, nullptr, false);
   if (!body.is_object() || body.contains("error")) throw std::runtime_error(kNonsense);
@@ -106,7 +106,9 @@ void CloudClient::Authenticate(const char* path, const std::string& email, const
     token = TextOf(user, "token");
     onUser(uid);
   };
-  Send({.method = "POST", .path = path, .body = credentials.dump(-1, ' ', false, json::error_handler_t::replace)},
+  Send({.method = "POST",
+        .path = path,
+        .body = credentials.dump(-1, ' ', false, json::error_handler_t::replace)},
        onResponse, std::move(onFailure));
 }
 

@@ -31,7 +31,8 @@ Address ParseAddress(const std::string& url) {
   if (!std::regex_match(url, parts, form) || (parts[4].matched && std::stoi(parts[4]) > UINT16_MAX)) {
     throw std::runtime_error("The backup server's address is not valid.");
   }
-  Address address{.secure = parts[1] == "https", .host = parts[2].str() + parts[3].str(), .basePath = parts[5]};
+  Address address{
+      .secure = parts[1] == "https", .host = parts[2].str() + parts[3].str(), .basePath = parts[5]};
   const int usualPort = address.secure ? 443 : 80;
   address.port = parts[4].matched ? std::stoi(parts[4]) : usualPort;
   if (!address.secure && !IsLoopback(address.host)) {
@@ -62,9 +63,9 @@ class Breaker {
 };
 
 std::unique_ptr<httplib::ClientImpl> MakeClient(const Address& address) {
-  std::unique_ptr<httplib::ClientImpl> client = address.secure
-                                                    ? std::make_unique<httplib::SSLClient>(address.host, address.port)
-                                                    : std::make_unique<httplib::ClientImpl>(address.host, address.port);
+  std::unique_ptr<httplib::ClientImpl> client =
+      address.secure ? std::make_unique<httplib::SSLClient>(address.host, address.port)
+                     : std::make_unique<httplib::ClientImpl>(address.host, address.port);
   client->enable_server_certificate_verification(true);
   client->set_tcp_nodelay(true);
   client->set_connection_timeout(kConnectSeconds);

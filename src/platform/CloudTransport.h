@@ -9,7 +9,8 @@
 
 namespace vm {
 
-/// Carries one request to the backup service and blocks until it is answered or stopped. Throws when it isn't.
+/// Carries one request to the backup service and blocks until it is answered or stopped. Throws when it
+/// isn't.
 using CloudTransport = std::function<cloud::Response(const cloud::Request&, std::stop_token)>;
 
 /// Reaches a server. Throws at once for an address that is malformed or would expose the password.

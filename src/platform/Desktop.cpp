@@ -41,7 +41,8 @@ void Launch(std::vector<std::string> words) {
   pid_t child = 0;
   const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return Log::Warning(Format("{0} could not be started: {1}.", words[0], std::strerror(error)));
+  if (error != 0)
+    return Log::Warning(Format("{0} could not be started: {1}.", words[0], std::strerror(error)));
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
@@ -52,10 +53,12 @@ void ShowNotification(const std::string& application, const std::string& title, 
   if (IsHeadless()) return;
   Launch({"gdbus", "call", "--session", "--dest=org.freedesktop.Notifications",
           "--object-path=/org/freedesktop/Notifications", "--method=org.freedesktop.Notifications.Notify",
-          Quoted(application), "uint32 0", Quoted("applications-games"), Quoted(title), Quoted(text), "@as []",
-          "@a{sv} {}", "int32 -1"});
+          Quoted(application), "uint32 0", Quoted("applications-games"), Quoted(title), Quoted(text),
+          "@as []", "@a{sv} {}", "int32 -1"});
 }
 
-bool CopyToClipboard(const std::string& text) { return IsHeadless() || SDL_SetClipboardText(text.c_str()) == 0; }
+bool CopyToClipboard(const std::string& text) {
+  return IsHeadless() || SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 }  // namespace vm::Desktop

@@ -17,7 +17,8 @@ static void to_json(json& out, const DateTime& time) { out = time.Iso(); }
 static void from_json(const json& in, DateTime& time) {
   time = DateTime::ParseIso(in.get<std::string>()).value_or(DateTime());
 }
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, id, channel, title, text, smallIcon, largeIcon, number, fireTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, id, channel, title, text, smallIcon, largeIcon, number,
+                                   fireTime)
 
 static std::filesystem::path StoreFile() { return Device::Current().DataFolder() / "notifications.json"; }
 

@@ -149,6 +149,7 @@ void PrefStore::MoveAside(const fs::path& file) {
 }
 
 void PrefStore::Set(std::string_view key, Prefs::Value value) {
+  if (sealed) return;
   if (const auto found = values.find(key); found != values.end() && found->second == value) return;
   values.insert_or_assign(std::string(key), std::move(value));
   changed.emplace(key);
@@ -156,7 +157,7 @@ void PrefStore::Set(std::string_view key, Prefs::Value value) {
 
 void PrefStore::Delete(std::string_view key) {
   const auto found = values.find(key);
-  if (found == values.end()) return;
+  if (sealed || found == values.end()) return;
   changed.emplace(key);
   values.erase(found);
 }
@@ -182,6 +183,17 @@ void PrefStore::Commit() {
   changed.clear();
   ++commitCount;
   if (std::exchange(health.commitFailing, false)) Log::Info("The game is being saved again.");
+}
+
+bool PrefStore::RestoreAndSeal(const std::map<std::string, Prefs::Value>& restored) {
+  const Values before = values;
+  const bool wasSealed = std::exchange(sealed, false);
+  for (const auto& [key, value] : restored) Set(key, value);
+  Commit();
+  const bool committed = changed.empty();
+  if (!committed) values = before;
+  sealed = committed || wasSealed;
+  return committed;
 }
 
 void PrefStore::WriteChanged() {

@@ -29,6 +29,7 @@ class PrefStore {
   void CommitIfFlushed();
   /// Writes the changed keys in one transaction. After a failure they stay changed.
   void Commit();
+  bool RestoreAndSeal(const std::map<std::string, Prefs::Value>& restored);
   int CommitCount() const { return commitCount; }
   const Prefs::Health& Health() const { return health; }
 
@@ -42,6 +43,7 @@ class PrefStore {
   Values values;
   std::set<std::string, std::less<>> changed;
   bool flushed = false;
+  bool sealed = false;
   int commitCount = 0;
   DateTime lastFailure;
   Prefs::Health health;

@@ -39,6 +39,7 @@ int AddInt(std::string_view key, int amount) {
 
 void Flush() { Store().Flush(); }
 void CommitIfFlushed() { Store().CommitIfFlushed(); }
+bool RestoreAndSeal(const std::map<std::string, Value>& restored) { return Store().RestoreAndSeal(restored); }
 int CommitCount() { return Store().CommitCount(); }
 const Health& GetHealth() { return Store().Health(); }
 

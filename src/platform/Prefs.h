@@ -27,6 +27,9 @@ void DeleteKey(std::string_view key);
 void Flush();
 /// The frame's end: one transaction, if a flush asked for it or a failed one is due to be tried again.
 void CommitIfFlushed();
+/// Commits the values at once, or changes nothing and answers false. After a success every write of this run
+/// is ignored, so that a game which still holds the old state can't put it back.
+bool RestoreAndSeal(const std::map<std::string, Value>& restored);
 /// How many transactions this run has committed.
 int CommitCount();
 

@@ -15,9 +15,66 @@
 namespace vm {
 namespace {
 
-constexpr std::string_view kIntPrefixes[] = {"StorageCards_", "DeckCards_", "SecondDeckCards_", "UnlockJob_", "Stage_High_Score_", "Stage_Clear_Turn_", "AnnivExchangeCount_", "BeastExchangeCount_", "HealerExchangeCount_", "Xmas_JExchangeCount_", "ExchangeCount_", "ForgeExchange_", "HalloweenExchange_", "HebiYearExchange_", "RobotExchange_", "SeaExchange_", "XmasExchange_", "DeckIcon_", "Forge_", "player_", "playerA", "playerT", "playerR", "playerB", "playerF", "playerX", "playerI", "playerS"};
-constexpr std::string_view kIntKeys[] = {"Player_Gold", "Player_EXP", "Player_Ticket", "Player_Stamina", "Player_MaxHP", "Player_HandNum", "Player_Job", "Shop_BuyCount", "Shop_AdCount", "Shop_TicketCount", "Battle_WinCount", "Battle_CardBreakCount", "MissionStageProgress", "Evolve_Count", "HomeBG", "Reward_Coin_Stage_Count", "Exchange_MaxHp_Count", "DailyBonusHpAppliedCount", "DailyBlacksmithAdSkipUsed", "TodayRewardClaimed", "RewardClaimed_6"};
-constexpr std::string_view kStringKeys[] = {"ClearStages", "StaminaRecoveryTime", "DrawnCardHistory", "Job_Skins", "LastDailyMissionResetDate", "LastClaimDate", "LastBonusDrawDate", "Stamina_Recovery_Ad_Time", "Shop_Ad_Card_Pack_Time", "Reward_Coin_Stage_Time", "InstallTimeStamp"};
+constexpr std::string_view kIntPrefixes[] = {"StorageCards_",
+                                             "DeckCards_",
+                                             "SecondDeckCards_",
+                                             "UnlockJob_",
+                                             "Stage_High_Score_",
+                                             "Stage_Clear_Turn_",
+                                             "AnnivExchangeCount_",
+                                             "BeastExchangeCount_",
+                                             "HealerExchangeCount_",
+                                             "Xmas_JExchangeCount_",
+                                             "ExchangeCount_",
+                                             "ForgeExchange_",
+                                             "HalloweenExchange_",
+                                             "HebiYearExchange_",
+                                             "RobotExchange_",
+                                             "SeaExchange_",
+                                             "XmasExchange_",
+                                             "DeckIcon_",
+                                             "Forge_",
+                                             "player_",
+                                             "playerA",
+                                             "playerT",
+                                             "playerR",
+                                             "playerB",
+                                             "playerF",
+                                             "playerX",
+                                             "playerI",
+                                             "playerS"};
+constexpr std::string_view kIntKeys[] = {"Player_Gold",
+                                         "Player_EXP",
+                                         "Player_Ticket",
+                                         "Player_Stamina",
+                                         "Player_MaxHP",
+                                         "Player_HandNum",
+                                         "Player_Job",
+                                         "Shop_BuyCount",
+                                         "Shop_AdCount",
+                                         "Shop_TicketCount",
+                                         "Battle_WinCount",
+                                         "Battle_CardBreakCount",
+                                         "MissionStageProgress",
+                                         "Evolve_Count",
+                                         "HomeBG",
+                                         "Reward_Coin_Stage_Count",
+                                         "Exchange_MaxHp_Count",
+                                         "DailyBonusHpAppliedCount",
+                                         "DailyBlacksmithAdSkipUsed",
+                                         "TodayRewardClaimed",
+                                         "RewardClaimed_6"};
+constexpr std::string_view kStringKeys[] = {"ClearStages",
+                                            "StaminaRecoveryTime",
+                                            "DrawnCardHistory",
+                                            "Job_Skins",
+                                            "LastDailyMissionResetDate",
+                                            "LastClaimDate",
+                                            "LastBonusDrawDate",
+                                            "Stamina_Recovery_Ad_Time",
+                                            "Shop_Ad_Card_Pack_Time",
+                                            "Reward_Coin_Stage_Time",
+                                            "InstallTimeStamp"};
 
 std::string FloatText(float number) {
   char text[32];
@@ -56,7 +113,8 @@ std::optional<Prefs::Value> ValueOf(const PrefsEntryFlat& entry) {
 
 bool IsKnownIntKey(std::string_view key) {
   return std::ranges::count(kIntKeys, key) > 0 ||
-         std::ranges::any_of(kIntPrefixes, [key](std::string_view prefix) { return key.starts_with(prefix); });
+         std::ranges::any_of(kIntPrefixes,
+                             [key](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
 bool IsKnownStringKey(std::string_view key) { return std::ranges::count(kStringKeys, key) > 0; }

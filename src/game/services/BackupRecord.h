@@ -35,8 +35,9 @@ std::string WrapRecord(std::string_view innerText);
 /// The inner text. Throws std::runtime_error when there is none.
 std::string UnwrapRecord(std::string_view record);
 
-/// Merges an inner text into the save in one commit and gives its number of entries, or throws and changes nothing.
-/// After a success the save takes no more writes, because the running game still holds the old state.
+/// Merges an inner text into the save in one commit and gives its number of entries, or throws and changes
+/// nothing. After a success the save takes no more writes, because the running game still holds the old
+/// state.
 int ParseAndRestoreJson(std::string_view text);
 
 }  // namespace vm

@@ -81,14 +81,23 @@ constexpr std::string_view kProgress = R"(
 // In the two lists below, "*" stands for any text.
 
 constexpr std::string_view kContentFamilies[] = {
-    "Stage_High_Score_*", "Stage_Clear_Turn_*", "*_Level", "*_Meter", "Exchange_Card_*", "FirstFree_*",
-    "NewYearScore_Reward_*", "StorageCards_*", "DeckCards_*", "SecondDeckCards_*"};
+    "Stage_High_Score_*", "Stage_Clear_Turn_*",    "*_Level",        "*_Meter",     "Exchange_Card_*",
+    "FirstFree_*",        "NewYearScore_Reward_*", "StorageCards_*", "DeckCards_*", "SecondDeckCards_*"};
 
-constexpr std::string_view kLocalToDevice[] = {
-    "BS_Cooltime_*", "EventDungeon_LastPlayTime_*", "TQ_LastUsedTime", "TQ_Count", "TQ_Slot_*",
-    "AnnouncementShown_*", "DailyMissionClaimed_*", "DailyImmediateQuestRemaining", "LastQuestResetDate",
-    "DailyStarClearCount", "DailyStarReward1Given", "DailyStarReward2Given", "DailyStarShowRewardGetPanel",
-    "DailyStarClearNewCountFlag"};
+constexpr std::string_view kLocalToDevice[] = {"BS_Cooltime_*",
+                                               "EventDungeon_LastPlayTime_*",
+                                               "TQ_LastUsedTime",
+                                               "TQ_Count",
+                                               "TQ_Slot_*",
+                                               "AnnouncementShown_*",
+                                               "DailyMissionClaimed_*",
+                                               "DailyImmediateQuestRemaining",
+                                               "LastQuestResetDate",
+                                               "DailyStarClearCount",
+                                               "DailyStarReward1Given",
+                                               "DailyStarReward2Given",
+                                               "DailyStarShowRewardGetPanel",
+                                               "DailyStarClearNewCountFlag"};
 
 void AppendRange(Keys& keys, const std::string& stem, const std::string& first, const std::string& last) {
   for (int number = std::stoi(first); number <= std::stoi(last); ++number) {
@@ -134,7 +143,8 @@ Keys GetJobUnlockKeys() { return Expand({kJobUnlocks}); }
 Keys GetDynamicKeys() { return Expand({kDynamic}); }
 
 Keys GetAllKeys() {
-  return Expand({kBasic, kTutorial, kGacha, kMission, kStage, kEventsAndMissions, kJobUnlocks, kDynamic, kProgress});
+  return Expand(
+      {kBasic, kTutorial, kGacha, kMission, kStage, kEventsAndMissions, kJobUnlocks, kDynamic, kProgress});
 }
 
 Keys GetCardDataKeys(std::span<const int> serials) {
