@@ -37,6 +37,16 @@ int AddInt(std::string_view key, int amount) {
   return sum;
 }
 
+void SaveInt(std::string_view key, int value) {
+  SetInt(key, value);
+  Flush();
+}
+
+void SaveString(std::string_view key, std::string_view value) {
+  SetString(key, value);
+  Flush();
+}
+
 void Flush() { Store().Flush(); }
 void CommitIfFlushed() { Store().CommitIfFlushed(); }
 bool RestoreAndSeal(const std::map<std::string, Value>& restored) { return Store().RestoreAndSeal(restored); }

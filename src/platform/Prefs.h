@@ -25,6 +25,9 @@ void DeleteKey(std::string_view key);
 
 /// Asks for every write so far, and the rest of this frame's, to be committed at the frame's end.
 void Flush();
+/// A write and a flush.
+void SaveInt(std::string_view key, int value);
+void SaveString(std::string_view key, std::string_view value);
 /// The frame's end: one transaction, if a flush asked for it or a failed one is due to be tried again.
 void CommitIfFlushed();
 /// Commits the values at once, or changes nothing and answers false. After a success every write of this run
