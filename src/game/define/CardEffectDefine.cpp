@@ -406,6 +406,8 @@ Bilingual CompoModeName(EffectCompoMode mode) { return RowOf(kCompoModeNames, mo
 
 std::string CardEffectDefine::Name() const { return Format(InfoOf(cardEffect).name.Get(), value); }
 
-std::string CardEffectDefine::Explain(int shown) const { return Format(InfoOf(cardEffect).explain.Get(), shown); }
+std::string CardEffectDefine::Explain(int shown) const {
+  return Format(InfoOf(cardEffect).explain.Get(), shown);
+}
 
 }  // namespace vm

@@ -43,7 +43,8 @@ void DefinitionEntry::ReadAll(const std::filesystem::path& fileOrFolder, const V
   for (const std::string& file : FilesOf(fileOrFolder)) VisitList(ParseList(file), nullptr, file, visit);
 }
 
-void DefinitionEntry::VisitList(const json& list, const DefinitionEntry* parent, const std::string& file, const Visitor& visit) {
+void DefinitionEntry::VisitList(const json& list, const DefinitionEntry* parent, const std::string& file,
+                                const Visitor& visit) {
   for (size_t i = 0; i < list.size(); ++i) {
     const DefinitionEntry entry(list[i], i, parent, file);
     if (!list[i].is_object()) entry.Fail("must be an object");
@@ -113,7 +114,9 @@ std::string DefinitionEntry::Place() const {
   return above + Format("entry {0}", index + 1);
 }
 
-std::string DefinitionEntry::Describe(std::string_view fault) const { return Place() + ": " + std::string(fault); }
+std::string DefinitionEntry::Describe(std::string_view fault) const {
+  return Place() + ": " + std::string(fault);
+}
 
 void DefinitionEntry::Fail(std::string_view fault) const { throw ContentError(Describe(fault)); }
 

@@ -42,10 +42,12 @@ class DefinitionEntry {
   [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name) const;
 
  private:
-  DefinitionEntry(const nlohmann::json& object, size_t index, const DefinitionEntry* parent, const std::string& file)
+  DefinitionEntry(const nlohmann::json& object, size_t index, const DefinitionEntry* parent,
+                  const std::string& file)
       : object(object), index(index), parent(parent), file(file) {}
 
-  static void VisitList(const nlohmann::json& list, const DefinitionEntry* parent, const std::string& file, const Visitor& visit);
+  static void VisitList(const nlohmann::json& list, const DefinitionEntry* parent, const std::string& file,
+                        const Visitor& visit);
   const nlohmann::json* Find(std::string_view key) const;
   const nlohmann::json& Require(std::string_view key) const;
   std::string Place() const;

@@ -40,7 +40,9 @@ const StageSO* Definitions::FindStage(StageType type, int stageID) const {
   return stageID >= 0 && stageID < std::ssize(list) ? &list[stageID] : nullptr;
 }
 
-const CardList& Definitions::BonusCards(StageType type) const { return bonusLists.find(ModeOf(type).bonusList)->second; }
+const CardList& Definitions::BonusCards(StageType type) const {
+  return bonusLists.find(ModeOf(type).bonusList)->second;
+}
 
 const CardPackSO* Definitions::FindPack(std::string_view uniqueId) const {
   const auto found = std::ranges::find(cardPacks, uniqueId, &CardPackSO::uniqueId);
@@ -53,16 +55,19 @@ std::set<std::string> Definitions::Sprites() const {
   for (const EnemyStatusSO& enemy : enemies) sprites.insert(enemy.charaSprite);
   for (const CardPackSO& pack : cardPacks) sprites.insert(pack.packIcon);
   for (const JobSkinImage& job : jobSkinImages) sprites.insert(job.SkinImages.begin(), job.SkinImages.end());
-  for (const StageSO& stage : stages | std::views::join) sprites.insert({stage.stageIcon, stage.stagePicture});
+  for (const StageSO& stage : stages | std::views::join)
+    sprites.insert({stage.stageIcon, stage.stagePicture});
   for (const TokenInfo& token : Tokens()) sprites.emplace(token.sprite);
-  for (int i = 0; i < kStatusEffectCount; ++i) sprites.emplace(InfoOf(static_cast<StatusEffectType>(i)).sprite);
+  for (int i = 0; i < kStatusEffectCount; ++i)
+    sprites.emplace(InfoOf(static_cast<StatusEffectType>(i)).sprite);
   sprites.erase("");
   return sprites;
 }
 
 std::set<std::string> Definitions::Tunes() const {
   std::set<std::string> tunes;
-  for (const StageSO& stage : stages | std::views::join) tunes.insert({stage.stageBGMClip, stage.bossBGMClip});
+  for (const StageSO& stage : stages | std::views::join)
+    tunes.insert({stage.stageBGMClip, stage.bossBGMClip});
   return tunes;
 }
 

@@ -49,7 +49,7 @@ class Definitions {
   std::vector<CardPackSO> cardPacks;
   std::vector<JobSkinImage> jobSkinImages;  // By job number, 0 to 8.
   std::deque<CardDataSO> cards;             // Enemy cards and reward cards too.
-  std::deque<EnemyStatusSO> enemies;        // Each once for every strength it is met at.
+  std::deque<EnemyStatusSO> enemies;        // Each once for every stage level it is met in.
 
  private:
   friend class DefinitionsLoader;

@@ -11,7 +11,9 @@ void DefinitionsLoader::Load() {
   LoadRewardCards();
   LoadDecks();
   Entry::ReadAll(folder / "packs.json", [&](const Entry& entry) { LoadPack(entry); });
-  Entry::ReadAll(folder / "enemy-cards.json", [&](const Entry& entry) { Register<const CardDataSO*>(enemyCards, entry, &ReadCard(entry)); });
+  Entry::ReadAll(folder / "enemy-cards.json", [&](const Entry& entry) {
+    Register<const CardDataSO*>(enemyCards, entry, &ReadCard(entry));
+  });
   Entry::ReadAll(folder / "enemies", [&](const Entry& entry) { LoadEnemy(entry); });
   LoadStages();
   LoadSkins();
@@ -20,7 +22,8 @@ void DefinitionsLoader::Load() {
 int DefinitionsLoader::ParseNumber(const Entry& entry, std::string_view word) {
   int number = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size() || number < 0) entry.FailUnknown("number", word);
+  if (error != std::errc() || end != word.data() + word.size() || number < 0)
+    entry.FailUnknown("number", word);
   return number;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <tuple>
 
 #include "game/define/DefinitionEntry.h"
 #include "game/define/Definitions.h"
@@ -11,19 +10,14 @@ namespace vm {
 /// Fills the definitions from their files. content/definitions/README.md describes the format.
 class DefinitionsLoader {
  public:
-  DefinitionsLoader(Definitions& into, std::filesystem::path folder) : into(into), folder(std::move(folder)) {}
+  DefinitionsLoader(Definitions& into, std::filesystem::path folder)
+      : into(into), folder(std::move(folder)) {}
   void Load();
 
  private:
   using Entry = DefinitionEntry;
   template <class T>
   using ById = std::map<std::string, T, std::less<>>;
-
-  /// How a stage level scales its enemies, in percent.
-  struct Strength {
-    int health;
-    int power;
-  };
 
   /// An opening rule, which can be checked only when every stage is read.
   struct Gate {
@@ -33,7 +27,8 @@ class DefinitionsLoader {
 
   static int ParseNumber(const Entry& entry, std::string_view word);
   template <class T>
-  static const T& Lookup(const ById<T>& table, const Entry& entry, std::string_view kind, std::string_view id) {
+  static const T& Lookup(const ById<T>& table, const Entry& entry, std::string_view kind,
+                         std::string_view id) {
     const auto found = table.find(id);
     if (found == table.end()) entry.FailUnknown(kind, id);
     return found->second;
@@ -47,6 +42,7 @@ class DefinitionsLoader {
   static std::vector<CardEffectDefine> ReadEffects(const Entry& entry);
   CardDataSO& ReadCard(const Entry& entry);
   CardList ReadSerials(const Entry& entry, std::string_view text) const;
+  CardList ReadDrops(const Entry& entry) const;
   void LoadPlayerCards();
   void LoadRewardCards();
   void LoadDecks();
@@ -55,7 +51,7 @@ class DefinitionsLoader {
   // LoadStages.cpp
   void LoadEnemy(const Entry& entry);
   const CardDataSO* AtPower(const CardDataSO* card, int power);
-  const EnemyStatusSO* AtStrength(const EnemyStatusSO& enemy, Strength strength);
+  const EnemyStatusSO* AsMetIn(const Entry& level, const EnemyStatusSO& enemy);
   void LoadStages();
   void LoadStage(const Entry& entry);
   StageLevelData ReadLevel(const Entry& entry);
@@ -66,11 +62,11 @@ class DefinitionsLoader {
 
   Definitions& into;
   std::filesystem::path folder;
+  ById<const CardDataSO*> rewardCards;
   ById<const CardDataSO*> enemyCards;
   ById<EnemyStatusSO> baseEnemies;
   ById<std::pair<std::string, std::string>> difficulties;
   std::map<std::pair<const CardDataSO*, int>, const CardDataSO*> scaledCards;
-  std::map<std::tuple<const EnemyStatusSO*, int, int>, const EnemyStatusSO*> scaledEnemies;
   std::vector<Gate> gates;
 };
 

@@ -55,6 +55,13 @@ CardList DefinitionsLoader::ReadSerials(const Entry& entry, std::string_view tex
   return cards;
 }
 
+CardList DefinitionsLoader::ReadDrops(const Entry& entry) const {
+  CardList drops = ReadSerials(entry, entry.Text("drops", ""));
+  for (const std::string& id : Words(entry.Text("prizes", "")))
+    drops.push_back(Lookup(rewardCards, entry, "reward card", id));
+  return drops;
+}
+
 void DefinitionsLoader::LoadPlayerCards() {
   std::map<int, const CardDataSO*> bySerial;
   Entry::ReadAll(folder / "cards", [&](const Entry& entry) {
@@ -63,25 +70,29 @@ void DefinitionsLoader::LoadPlayerCards() {
     card.sellable = entry.Has("sell");
     card.sellPrice = entry.Number("sell", 0);
     card.filterTags = TagsOfEffects(card);
-    for (const std::string& tag : Words(entry.Text("tags", ""))) card.filterTags |= entry.Known(ParseCardTag(tag), "tag", tag);
+    for (const std::string& tag : Words(entry.Text("tags", "")))
+      card.filterTags |= entry.Known(ParseCardTag(tag), "tag", tag);
     if (!bySerial.emplace(card.serialNum, &card).second) entry.Fail("the serial is taken");
   });
   for (const auto& [serial, card] : bySerial) into.allPlayerCardsList.push_back(card);
 }
 
 void DefinitionsLoader::LoadRewardCards() {
-  ById<const CardDataSO*> rewardCards;
-  Entry::ReadAll(folder / "reward-cards.json", [&](const Entry& entry) { Register<const CardDataSO*>(rewardCards, entry, &ReadCard(entry)); });
+  Entry::ReadAll(folder / "reward-cards.json", [&](const Entry& entry) {
+    Register<const CardDataSO*>(rewardCards, entry, &ReadCard(entry));
+  });
 
   const auto file = folder / "reward-lists.json";
   Entry::ReadAll(file, [&](const Entry& entry) {
     CardList list;
-    for (const std::string& id : Words(entry.Text("cards"))) list.push_back(Lookup(rewardCards, entry, "reward card", id));
+    for (const std::string& id : Words(entry.Text("cards")))
+      list.push_back(Lookup(rewardCards, entry, "reward card", id));
     if (list.empty()) entry.Fail("the list is empty");
     Register(into.bonusLists, entry, std::move(list));
   });
   for (const StageMode& mode : StageModes()) {
-    if (!into.bonusLists.contains(mode.bonusList)) throw ContentError(Format("{0}: \"{1}\" is missing", file.string(), mode.bonusList));
+    if (!into.bonusLists.contains(mode.bonusList))
+      throw ContentError(Format("{0}: \"{1}\" is missing", file.string(), mode.bonusList));
   }
 }
 

@@ -12,12 +12,16 @@ constexpr int kFullStrength = 100;
 /// Amounts of health grow with an enemy's power. Counts of turns, hits, cards and mana don't.
 bool GrowsWithPower(CardEffect effect) {
   using enum CardEffect;
-  constexpr CardEffect kAmounts[] = {Damage, WeaponDmg, Assault, Pursuit, CatchingUp, Burn, SelfInjury, Heal, Electrocution, Leakage, Defense, Augment, Poison, Flame, HPBoost, Compassion, SpWeaponDmg1, KaminariP, Bom1, Bom2};
+  constexpr CardEffect kAmounts[] = {Damage,     WeaponDmg,    Assault,   Pursuit,       CatchingUp,
+                                     Burn,       SelfInjury,   Heal,      Electrocution, Leakage,
+                                     Defense,    Augment,      Poison,    Flame,         HPBoost,
+                                     Compassion, SpWeaponDmg1, KaminariP, Bom1,          Bom2};
   return std::ranges::find(kAmounts, effect) != std::end(kAmounts);
 }
 
 int Scaled(int amount, int percent) {
-  return static_cast<int>(std::clamp<int64_t>((int64_t{amount} * percent + kFullStrength / 2) / kFullStrength, 1, INT32_MAX));
+  return static_cast<int>(
+      std::clamp<int64_t>((int64_t{amount} * percent + kFullStrength / 2) / kFullStrength, 1, INT32_MAX));
 }
 
 }  // namespace
@@ -32,7 +36,7 @@ void DefinitionsLoader::LoadEnemy(const Entry& entry) {
                       .maxHP = entry.Number("hp"),
                       .bonusOptions = entry.Number("offers", 3),
                       .bonusPoint = entry.Number("picks", 1),
-                      .bonusCardList = ReadSerials(entry, entry.Text("drops", ""))};
+                      .bonusCardList = ReadDrops(entry)};
   for (const std::string& row : entry.Texts("rows")) {
     const auto ids = Words(row);
     auto& slots = enemy.useCardDatas.emplace_back().placeCardData;
@@ -59,19 +63,21 @@ const CardDataSO* DefinitionsLoader::AtPower(const CardDataSO* card, int power) 
   return known = &scaled;
 }
 
-const EnemyStatusSO* DefinitionsLoader::AtStrength(const EnemyStatusSO& enemy, Strength strength) {
-  const EnemyStatusSO*& known = scaledEnemies[{&enemy, strength.health, strength.power}];
-  if (known) return known;
+const EnemyStatusSO* DefinitionsLoader::AsMetIn(const Entry& level, const EnemyStatusSO& enemy) {
+  const int power = level.Number("power", kFullStrength);
   EnemyStatusSO& scaled = into.enemies.emplace_back(enemy);
-  scaled.maxHP = Scaled(enemy.maxHP, strength.health);
+  scaled.maxHP = Scaled(enemy.maxHP, level.Number("hp", kFullStrength));
   for (auto& row : scaled.useCardDatas) {
-    for (const CardDataSO*& card : row.placeCardData) card = AtPower(card, strength.power);
+    for (const CardDataSO*& card : row.placeCardData) card = AtPower(card, power);
   }
-  return known = &scaled;
+  std::ranges::copy(ReadDrops(level), std::back_inserter(scaled.bonusCardList));
+  return &scaled;
 }
 
 void DefinitionsLoader::LoadStages() {
-  Entry::ReadAll(folder / "difficulties.json", [&](const Entry& entry) { Register(difficulties, entry, {entry.Text("jp"), entry.Text("en")}); });
+  Entry::ReadAll(folder / "difficulties.json", [&](const Entry& entry) {
+    Register(difficulties, entry, {entry.Text("jp"), entry.Text("en")});
+  });
   Entry::ReadAll(folder / "stages", [&](const Entry& entry) { LoadStage(entry); });
   for (const auto& [rule, fault] : gates) {
     const StageSO* stage = into.FindStage(rule.StageType, rule.StageId);
@@ -84,7 +90,8 @@ void DefinitionsLoader::LoadStage(const Entry& entry) {
   if (id.size() != 2) entry.Fail("the id must be a family and an index");
   const int mode = ModeIndex(entry.Known(ParseStageType(id[0]), "stage family", id[0]));
   if (mode < 0) entry.Fail("the family is only reserved");
-  if (ParseNumber(entry, id[1]) != std::ssize(into.stages[mode])) entry.Fail("a family's stages must be in order");
+  if (ParseNumber(entry, id[1]) != std::ssize(into.stages[mode]))
+    entry.Fail("a family's stages must be in order");
 
   StageSO stage{.name_JP = entry.Text("jp"),
                 .name_EN = entry.Text("en"),
@@ -103,7 +110,8 @@ void DefinitionsLoader::LoadStage(const Entry& entry) {
 StageLevelData DefinitionsLoader::ReadLevel(const Entry& entry) {
   StageLevelData level;
   level.stageLevel = entry.Known(ParseStageLevel(entry.Text("level")), "level", entry.Text("level"));
-  std::tie(level.difficulty_JP, level.difficulty_EN) = Lookup(difficulties, entry, "difficulty", entry.Text("difficulty"));
+  std::tie(level.difficulty_JP, level.difficulty_EN) =
+      Lookup(difficulties, entry, "difficulty", entry.Text("difficulty"));
   level.stageDescription_JP = entry.Text("about_jp");
   level.stageDescription_EN = entry.Text("about_en");
   level.RequireClearStage = ReadOpeningRule(entry);
@@ -113,7 +121,8 @@ StageLevelData DefinitionsLoader::ReadLevel(const Entry& entry) {
   level.bonus_Gold = entry.Number("gold", 0);
   level.bonus_Heal = entry.Number("heal", 0);
   for (const TokenInfo& token : Tokens()) {
-    if (token.rewardEffect) level.bonus_Tokens[static_cast<size_t>(token.token)] = entry.Number(token.bonusField, 0);
+    if (token.rewardEffect)
+      level.bonus_Tokens[static_cast<size_t>(token.token)] = entry.Number(token.bonusField, 0);
   }
   // A forge level is waited out, never fought.
   if (level.stageLevel < StageLevel::Forge1) level.appearEnemyTables = ReadWaves(entry);
@@ -121,11 +130,15 @@ StageLevelData DefinitionsLoader::ReadLevel(const Entry& entry) {
 }
 
 std::vector<appearEnemyTable> DefinitionsLoader::ReadWaves(const Entry& entry) {
-  const Strength strength{entry.Number("hp", kFullStrength), entry.Number("power", kFullStrength)};
+  ById<const EnemyStatusSO*> met;
   std::vector<appearEnemyTable> waves;
   for (const std::string& wave : entry.Texts("waves")) {
     auto& candidates = waves.emplace_back().appearEnemys;
-    for (const std::string& id : Words(wave)) candidates.push_back(AtStrength(Lookup(baseEnemies, entry, "enemy", id), strength));
+    for (const std::string& id : Words(wave)) {
+      const EnemyStatusSO*& enemy = met[id];
+      if (!enemy) enemy = AsMetIn(entry, Lookup(baseEnemies, entry, "enemy", id));
+      candidates.push_back(enemy);
+    }
     if (candidates.empty()) entry.Fail("a wave has no enemy");
   }
   return waves;

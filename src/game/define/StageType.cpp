@@ -9,7 +9,11 @@
 namespace vm {
 namespace {
 
-constexpr std::string_view kTypeNames[] = {"Normal", "Special", "Challenge", "NightMare", "Event", "Tower", "Second", "Hanabi", "Beast", "Healer", "SeaSummer", "Princess", "Halloween", "Xmas", "HebiYear", "RimitBoss", "Anniversary", "Knight", "Adventure", "Shaman", "Ninjya", "Toho", "Robot", "BlackSmith", "Beginner", "Forge", "Xmas_J", "Nemesis", "NewYearScore", "Star", "Magic"};
+constexpr std::string_view kTypeNames[] = {
+    "Normal",      "Special", "Challenge", "NightMare", "Event",        "Tower", "Second",   "Hanabi",
+    "Beast",       "Healer",  "SeaSummer", "Princess",  "Halloween",    "Xmas",  "HebiYear", "RimitBoss",
+    "Anniversary", "Knight",  "Adventure", "Shaman",    "Ninjya",       "Toho",  "Robot",    "BlackSmith",
+    "Beginner",    "Forge",   "Xmas_J",    "Nemesis",   "NewYearScore", "Star",  "Magic"};
 
 struct BattleLevel {
   std::string_view name;
@@ -42,7 +46,9 @@ constexpr BattleLevel kBattleLevels[] = {
 
 bool IsBattleLevel(StageLevel level) { return level >= StageLevel::Easy && level < StageLevel::Forge1; }
 bool IsForgeLevel(StageLevel level) { return level >= StageLevel::Forge1 && level <= StageLevel::Forge20; }
-int ForgeNumber(StageLevel level) { return static_cast<int>(level) - static_cast<int>(StageLevel::Forge1) + 1; }
+int ForgeNumber(StageLevel level) {
+  return static_cast<int>(level) - static_cast<int>(StageLevel::Forge1) + 1;
+}
 
 }  // namespace
 
@@ -69,7 +75,8 @@ std::optional<StageLevel> ParseStageLevel(std::string_view name) {
 std::string GetStageLevelText(StageLevel level) {
   if (IsBattleLevel(level)) return RowOf(kBattleLevels, level).caption.Get();
   if (!IsForgeLevel(level)) return "";
-  return Format(Localized("鍛錬{0}{1}", "Forge{0}{1}"), ForgeNumber(level), level == StageLevel::Forge15 ? "(MAX)" : "");
+  return Format(Localized("鍛錬{0}{1}", "Forge{0}{1}"), ForgeNumber(level),
+                level == StageLevel::Forge15 ? "(MAX)" : "");
 }
 
 }  // namespace vm
