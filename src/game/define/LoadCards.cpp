@@ -98,11 +98,14 @@ void DefinitionsLoader::LoadRewardCards() {
 
 void DefinitionsLoader::LoadDecks() {
   const auto file = folder / "decks.json";
-  std::vector<CardList> decks;
-  Entry::ReadAll(file, [&](const Entry& entry) { decks.push_back(ReadSerials(entry, entry.Text("cards"))); });
-  if (decks.size() != 2) throw ContentError(file.string() + ": must list two decks");
-  into.playerInitialDeck = decks[0];
-  into.playerInitialSecondDeck = decks[1];
+  ById<CardList> decks;
+  Entry::ReadAll(
+      file, [&](const Entry& entry) { Register(decks, entry, ReadSerials(entry, entry.Text("cards"))); });
+  into.playerInitialDeck = decks["first"];
+  into.playerInitialSecondDeck = decks["second"];
+  if (into.playerInitialDeck.empty() || into.playerInitialSecondDeck.empty()) {
+    throw ContentError(file.string() + ": must list the decks \"first\" and \"second\"");
+  }
 }
 
 void DefinitionsLoader::LoadPack(const Entry& entry) {

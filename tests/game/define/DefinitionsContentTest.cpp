@@ -16,11 +16,13 @@ std::vector<int> Serials(int first, int last) {
 
 /// Every line of cards in which one grows into the next.
 std::vector<std::vector<int>> GrowthLines() {
-  std::vector<std::vector<int>> lines = {Serials(105, 109), Serials(120, 124), Serials(2615, 2621), Serials(450, 465), Serials(501, 515), Serials(521, 535)};
+  std::vector<std::vector<int>> lines = {Serials(105, 109), Serials(120, 124), Serials(2615, 2621),
+                                         Serials(450, 465), Serials(501, 515), Serials(521, 535)};
   std::erase(lines[3], 460);
   lines[4][0] = 354;
   lines[5][0] = 355;
-  for (int base : {2000, 2005, 2201, 2206, 2211, 2400, 2405, 2410, 2600, 2605, 2610, 3000, 3100, 3105, 3110, 3115, 3200, 3205, 3210, 3300, 3305, 3310}) {
+  for (int base : {2000, 2005, 2201, 2206, 2211, 2400, 2405, 2410, 2600, 2605, 2610,
+                   3000, 3100, 3105, 3110, 3115, 3200, 3205, 3210, 3300, 3305, 3310}) {
     lines.push_back({base, base + 1});
   }
   return lines;
@@ -38,7 +40,8 @@ void ForEachLevel(const std::function<void(StageType, int, const StageLevelData&
 TEST(DefinitionsContent, CardsAndEnemiesAreManyAndDistinct) {
   std::set<std::string> english, japanese, enemies, pictures;
   for (const CardDataSO* card : All().allPlayerCardsList) {
-    EXPECT_TRUE(english.insert(card->cardName_EN).second && japanese.insert(card->cardName_JP).second) << card->serialNum;
+    EXPECT_TRUE(english.insert(card->cardName_EN).second && japanese.insert(card->cardName_JP).second)
+        << card->serialNum;
   }
   for (const EnemyStatusSO& enemy : All().enemies) {
     enemies.insert(enemy.id);
@@ -51,7 +54,8 @@ TEST(DefinitionsContent, CardsAndEnemiesAreManyAndDistinct) {
 
 TEST(DefinitionsContent, EveryEffectThatActsIsOnACardInPlay) {
   using enum CardEffect;
-  std::set<CardEffect> found = {Sammon_Harpy, Ticket, Sammon_R0002, Sammon_R0003, Sammon_P0003, Sammon_B0003, Sammon_G0003, Sammon_P0004, Iron_Token};
+  std::set<CardEffect> found = {Sammon_Harpy, Ticket,       Sammon_R0002, Sammon_R0003, Sammon_P0003,
+                                Sammon_B0003, Sammon_G0003, Sammon_P0004, Iron_Token};
   // No event hands out these two on a card.
   found.insert({Beginner_Token, StarToken2});
   const auto note = [&](const auto& cards) {
@@ -99,8 +103,10 @@ TEST(DefinitionsContent, EveryCardOutsideTheEventsAndTrainingIsDrawnOrDropped) {
 TEST(DefinitionsContent, APackWithSummonsHoldsTheMaterialsTheirDuplicatesBecome) {
   for (const CardPackSO& pack : All().cardPacks) {
     for (const auto& [level, cards] : pack.packLevels) {
-      if (std::ranges::none_of(cards, [](auto* card) { return RarityOf(card->serialNum) != Rarity::R; })) continue;
-      for (int material : Serials(1985, 1988)) EXPECT_THAT(cards, testing::Contains(&All().Card(material))) << pack.uniqueId << level;
+      if (std::ranges::none_of(cards, [](auto* card) { return RarityOf(card->serialNum) != Rarity::R; }))
+        continue;
+      for (int material : Serials(1985, 1988))
+        EXPECT_THAT(cards, testing::Contains(&All().Card(material))) << pack.uniqueId << level;
     }
   }
 }
@@ -109,20 +115,29 @@ TEST(DefinitionsContent, EveryFamilyHasItsStagesAndLevels) {
   using enum StageType;
   // Stages, and levels in each.
   const std::map<StageType, std::pair<size_t, size_t>> expected = {
-      {Normal, {8, 3}}, {Special, {3, 3}}, {NightMare, {7, 3}}, {Second, {6, 3}}, {Challenge, {1, 3}}, {RimitBoss, {1, 3}}, {Tower, {8, 1}}, {SeaSummer, {7, 1}}, {Halloween, {4, 1}}, {Xmas, {4, 1}}, {HebiYear, {4, 1}}, {Anniversary, {4, 1}}, {Robot, {4, 1}}, {Forge, {4, 1}}, {Beginner, {4, 1}}, {Princess, {4, 1}}, {Event, {3, 1}}, {Hanabi, {3, 1}}, {Xmas_J, {3, 1}}, {NewYearScore, {1, 1}}, {Star, {6, 2}}, {Nemesis, {3, 1}}, {Beast, {1, 9}}, {Healer, {1, 9}}, {Toho, {1, 11}}, {BlackSmith, {3, 30}}};
+      {Normal, {8, 3}},    {Special, {3, 3}},    {NightMare, {7, 3}}, {Second, {6, 3}},
+      {Challenge, {1, 3}}, {RimitBoss, {1, 3}},  {Tower, {8, 1}},     {SeaSummer, {7, 1}},
+      {Halloween, {4, 1}}, {Xmas, {4, 1}},       {HebiYear, {4, 1}},  {Anniversary, {4, 1}},
+      {Robot, {4, 1}},     {Forge, {4, 1}},      {Beginner, {4, 1}},  {Princess, {4, 1}},
+      {Event, {3, 1}},     {Hanabi, {3, 1}},     {Xmas_J, {3, 1}},    {NewYearScore, {1, 1}},
+      {Star, {6, 2}},      {Nemesis, {3, 1}},    {Beast, {1, 9}},     {Healer, {1, 9}},
+      {Toho, {1, 11}},     {BlackSmith, {3, 30}}};
   for (const StageMode& mode : StageModes()) {
     const auto [stages, levels] = expected.at(mode.type);
     EXPECT_EQ(All().Stages(mode.type).size(), stages) << mode.listName;
     for (const StageSO& stage : All().Stages(mode.type)) {
       EXPECT_EQ(stage.stageLevels.size(), levels) << stage.name_EN;
-      EXPECT_TRUE(stage.GetStageLevel(mode.type == Nemesis ? StageLevel::Extra : StageLevel::Easy)) << stage.name_EN;
+      EXPECT_TRUE(stage.GetStageLevel(mode.type == Nemesis ? StageLevel::Extra : StageLevel::Easy))
+          << stage.name_EN;
     }
   }
 }
 
 TEST(DefinitionsContent, EveryLevelCanBeOpened) {
   struct : StageProgress {
-    bool IsClearStage(int id, StageLevel level, StageType type) const override { return cleared.contains({id, level, type}); }
+    bool IsClearStage(int id, StageLevel level, StageType type) const override {
+      return cleared.contains({id, level, type});
+    }
     StageLevel NowStageLevel() const override { return StageLevel::Easy; }
     std::set<std::tuple<int, StageLevel, StageType>> cleared;
   } progress;
@@ -142,7 +157,8 @@ TEST(DefinitionsContent, EveryTokenOfAnExchangeDropsAndNoRewardIsEmpty) {
     if (ModeOf(type).skipsReward) return;
     CardList offered = All().BonusCards(type);
     for (const appearEnemyTable& wave : level.appearEnemyTables) {
-      for (const EnemyStatusSO* enemy : wave.appearEnemys) std::ranges::copy(enemy->bonusCardList, std::back_inserter(offered));
+      for (const EnemyStatusSO* enemy : wave.appearEnemys)
+        std::ranges::copy(enemy->bonusCardList, std::back_inserter(offered));
     }
     for (const TokenInfo& token : Tokens()) {
       for (const CardDataSO* card : offered) {
@@ -153,14 +169,20 @@ TEST(DefinitionsContent, EveryTokenOfAnExchangeDropsAndNoRewardIsEmpty) {
     }
   });
   using enum Token;
-  EXPECT_THAT(paid, testing::IsSupersetOf({Tower, Beast, Healer, Princess, SeaSummer, Halloween, Xmas, HebiYear, Anniversary, Robot, Forge, Xmas_J, Star}));
+  EXPECT_THAT(paid, testing::IsSupersetOf({Tower, Beast, Healer, Princess, SeaSummer, Halloween, Xmas,
+                                           HebiYear, Anniversary, Robot, Forge, Xmas_J, Star}));
 }
 
 TEST(DefinitionsContent, ALevelScalesHealthAndAmountsButNotCounts) {
   const auto boss = [](StageLevel level) {
-    return All().FindStage(StageType::Normal, 6)->GetStageLevel(level)->appearEnemyTables.back().appearEnemys[0];
+    return All()
+        .FindStage(StageType::Normal, 6)
+        ->GetStageLevel(level)
+        ->appearEnemyTables.back()
+        .appearEnemys[0];
   };
-  const auto &easy = boss(StageLevel::Easy)->useCardDatas[0].placeCardData, &hard = boss(StageLevel::Hard)->useCardDatas[0].placeCardData;
+  const auto &easy = boss(StageLevel::Easy)->useCardDatas[0].placeCardData,
+             &hard = boss(StageLevel::Hard)->useCardDatas[0].placeCardData;
   EXPECT_GT(boss(StageLevel::Hard)->maxHP, boss(StageLevel::Easy)->maxHP);
   EXPECT_EQ(hard[0]->effectList, easy[0]->effectList);
   EXPECT_GT(hard[3]->effectList[0].value, easy[3]->effectList[0].value);

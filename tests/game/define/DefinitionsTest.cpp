@@ -53,12 +53,14 @@ TEST_F(DefinitionsTest, AFaultNamesItsFileAndEntry) {
       {"decks.json", "\"cards\": \"", "\"cards\": \"9999 ", "first", "unknown card \"9999\""},
       {"enemies/campaign.json", "claw", "clow", "ink-drop", "unknown enemy card \"clow\""},
       {"enemies/campaign.json", "[\"- ", "[\"", "ink-drop", "four slots"},
-      {"stages/lessons.json", "ink-drop", "nobody", "\"Special 0\", level \"Easy\"", "unknown enemy \"nobody\""},
+      {"stages/lessons.json", "ink-drop", "nobody", "\"Special 0\", level \"Easy\"",
+       "unknown enemy \"nobody\""},
       {"stages/lessons.json", "Special 0 Easy", "Special 0 Abyss", "level \"Normal\"", "unknown stage"},
       {"packs.json", "\"levels\": [", "\"levels\": [\"1\",", "Single", "ten levels"},
   };
   for (const auto& c : cases) {
-    EXPECT_THAT(FaultAfterReplacing(c.file, c.from, c.to), AllOf(HasSubstr(c.file), HasSubstr(c.entry), HasSubstr(c.fault)));
+    EXPECT_THAT(FaultAfterReplacing(c.file, c.from, c.to),
+                AllOf(HasSubstr(c.file), HasSubstr(c.entry), HasSubstr(c.fault)));
   }
 }
 
@@ -78,7 +80,8 @@ TEST_F(DefinitionsTest, TextsFollowTheLanguageOfTheRun) {
 TEST_F(DefinitionsTest, TagsFollowFromEffects) {
   using enum CardTagFilter;
   EXPECT_EQ(Definitions::Get().Card(1).filterTags, OneEffect | Damage | SynthesisOK);
-  EXPECT_EQ(Definitions::Get().Card(111).filterTags, TwoOrMoreEffects | ThreeOrMoreEffects | Heal | Cook | Event | SynthesisOK);
+  EXPECT_EQ(Definitions::Get().Card(111).filterTags,
+            TwoOrMoreEffects | ThreeOrMoreEffects | Heal | Cook | Event | SynthesisOK);
 }
 
 TEST(DefinitionsRules, AnUnsetOpeningRuleStaysClosed) {
