@@ -1,13 +1,12 @@
 #include "game/define/Definitions.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "platform/ContentError.h"
-#include "platform/Device.h"
+#include "support/DeviceTest.h"
 
 namespace vm {
 namespace {
@@ -17,10 +16,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 /// A device and a copy of the definitions that a test may spoil.
-class DefinitionsTest : public testing::Test {
+class DefinitionsTest : public DeviceTest {
  protected:
-  ~DefinitionsTest() override { fs::remove_all(folder); }
-
   std::string FaultAfterReplacing(const std::string& file, const std::string& from, const std::string& to) {
     const fs::path copy = folder / "definitions";
     fs::remove_all(copy);
@@ -36,9 +33,6 @@ class DefinitionsTest : public testing::Test {
     }
     return "no fault";
   }
-
-  fs::path folder = fs::temp_directory_path() / ("vellumark-definitions-" + std::to_string(getpid()));
-  Device device{{.dataFolder = folder, .language = "en", .headless = true}};
 };
 
 TEST_F(DefinitionsTest, AFaultNamesItsFileAndEntry) {
