@@ -1,6 +1,7 @@
 #include "game/define/CardTags.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vm {
 namespace {
