@@ -1,0 +1,91 @@
+#include "engine/display/Renderer.h"
+
+#include <cmath>
+
+namespace vm {
+namespace {
+
+constexpr float kScreensKept = 7;
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+SDL_Rect Pixels(Rect r) { return {Round(r.x), Round(r.y), Round(r.x + r.w) - Round(r.x), Round(r.y + r.h) - Round(r.y)}; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* made) : renderer(made) {
+  if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+}
+
+SDL_Rect Renderer::Draw(std::span<const Stroke> strokes, const Transform& view, Rect damage) {
+  ++frame;
+  const SDL_Rect area = Pixels(view.Apply(damage.Intersection(kCanvasRect)));
+  SDL_RenderSetClipRect(Get(), &area);
+  SDL_SetRenderDrawBlendMode(Get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(Get(), 0, 0, 0, 255);
+  SDL_RenderFillRect(Get(), &area);
+  for (const Stroke& stroke : strokes) {
+    const SDL_Rect own = Pixels(view.Apply(stroke.clip));
+    SDL_Rect clip;
+    if (stroke.Covered().Grown(2).Intersection(damage).Empty() || !SDL_IntersectRect(&own, &area, &clip)) continue;
+    SDL_RenderSetClipRect(Get(), &clip);
+    Put(stroke, view);
+  }
+  SDL_RenderSetClipRect(Get(), nullptr);
+  SDL_RenderFlush(Get());
+  Trim(static_cast<size_t>(kCanvas.x * kCanvas.y * std::max(view.scale * view.scale, 0.5f) * kScreensKept) * sizeof(Color));
+  return area;
+}
+
+void Renderer::Put(const Stroke& stroke, const Transform& view) {
+  const Rect exact = view.Apply(stroke.target);
+  const Look& look = stroke.look;
+  if (stroke.source->flat && look.rotation == 0 && !look.greyed) {
+    const Color color = *stroke.source->flat * look.tint;
+    const SDL_Rect target = Pixels(exact);
+    SDL_SetRenderDrawBlendMode(Get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(Get(), color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(Get(), &target);
+    return;
+  }
+  // The size is rounded apart from the place, so that a picture keeps its pixels as it moves.
+  const float density = view.scale * stroke.zoom;
+  const auto whole = [](float size) { return std::max(1, static_cast<int>(std::ceil(size - 0.05f))); };
+  const SDL_Rect target{Round(exact.x), Round(exact.y), whole(exact.w), whole(exact.h)};
+  SDL_Texture* texture = TextureFor(stroke, whole(stroke.paintSize.x * density), whole(stroke.paintSize.y * density), density);
+  SDL_SetTextureBlendMode(texture, stroke.source->opaque && look.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, look.tint.r, look.tint.g, look.tint.b);
+  SDL_SetTextureAlphaMod(texture, look.tint.a);
+  if (look.rotation == 0) {
+    SDL_RenderCopy(Get(), texture, nullptr, &target);
+  } else {
+    SDL_RenderCopyEx(Get(), texture, nullptr, &target, look.rotation, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+SDL_Texture* Renderer::TextureFor(const Stroke& stroke, int width, int height, float density) {
+  Kept& kept = textures[{stroke.id, width, height, stroke.look.greyed, stroke.look.mirrored}];
+  kept.lastUsed = frame;
+  if (kept.texture) return kept.texture.get();
+  Bitmap bitmap = stroke.source->Paint(width, height, density);
+  if (stroke.look.greyed) bitmap.GreyOut();
+  if (stroke.look.mirrored) bitmap.Mirror();
+  for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);  // The order that SDL blends fastest.
+  kept.texture.reset(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  SDL_UpdateTexture(kept.texture.get(), nullptr, bitmap.Row(0), bitmap.width * 4);
+  SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeLinear);
+  kept.bytes = bitmap.pixels.size() * sizeof(Color);
+  bytes += kept.bytes;
+  return kept.texture.get();
+}
+
+void Renderer::Trim(size_t budget) {
+  while (bytes > budget) {
+    const auto oldest = std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == frame) return;
+    bytes -= oldest->second.bytes;
+    textures.erase(oldest);
+  }
+}
+
+}  // namespace vm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/art/Theme.h"
+
+/// The game's typefaces, each falling back to the next and at last to emoji. They open when first needed.
+namespace vm::Fonts {
+
+struct Glyph {
+  Bitmap picture{1, 1};
+  int left = 0, top = 0;  // From the pen, on the baseline.
+  bool inColor = false;
+};
+
+bool Has(char32_t code);
+/// In ems.
+float Advance(Typeface face, char32_t code);
+/// Good until the next call.
+const Glyph& Render(Typeface face, char32_t code, float pixels);
+
+}  // namespace vm::Fonts

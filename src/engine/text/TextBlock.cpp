@@ -1,0 +1,152 @@
+#include "engine/text/TextBlock.h"
+
+#include <cmath>
+
+#include "engine/text/Fonts.h"
+#include "platform/Format.h"
+
+namespace vm {
+namespace {
+
+constexpr std::u32string_view kNeverStartsLine = U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
+constexpr std::u32string_view kNeverEndsLine = U"「『（【〔《〈(";
+constexpr float kGlyphHeight = 1.1f;      // What a lone line needs, in ems.
+constexpr float kCentreToBaseline = 0.37f;
+constexpr float kSlack = 0.5f;
+
+bool IsWide(char32_t code) { return code >= 0x2e80; }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  if (kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+  return before == ' ' || IsWide(before) || IsWide(after);
+}
+
+float Share(Align align) { return static_cast<float>(align) / 2; }
+
+/// The pen seldom stands on a whole pixel, so each column is shared between two.
+void Stamp(Bitmap& bitmap, const Fonts::Glyph& glyph, Vec2 pen, Color color) {
+  const int left = static_cast<int>(std::floor(pen.x)) + glyph.left, top = static_cast<int>(std::lround(pen.y)) + glyph.top;
+  if (glyph.inColor) return bitmap.Blend(left, top, glyph.picture);
+  const int lag = static_cast<int>((pen.x - std::floor(pen.x)) * 256);
+  for (int y = 0; y < glyph.picture.height; ++y) {
+    const Color* row = glyph.picture.Row(y);
+    for (int x = 0, before = 0; x <= glyph.picture.width; ++x) {
+      const int here = x < glyph.picture.width ? row[x].a : 0;
+      if (here | before) bitmap.Blend(left + x, top + y, color, (here * (256 - lag) + before * lag) >> 8);
+      before = here;
+    }
+  }
+}
+
+Bitmap Outlined(const Bitmap& text, float width, Color color) {
+  struct Reach {
+    int x, y, cover;
+  };
+  std::vector<Reach> pen;
+  const int radius = static_cast<int>(std::ceil(width));
+  for (int y = -radius; y <= radius; ++y) {
+    for (int x = -radius; x <= radius; ++x) {
+      const float depth = width + 0.6f - std::hypot(static_cast<float>(x), static_cast<float>(y));
+      if (depth > 0) pen.push_back({x, y, static_cast<int>(std::min(depth, 1.0f) * color.a)});
+    }
+  }
+  Bitmap outlined(text.width, text.height);
+  for (int y = radius; y < text.height - radius; ++y) {
+    for (int x = radius; x < text.width - radius; ++x) {
+      const int ink = text.Row(y)[x].a;
+      if (ink < 32) continue;
+      for (const Reach& reach : pen) {
+        Color& pixel = outlined.Row(y + reach.y)[x + reach.x];
+        const int cover = reach.cover * ink / 255;
+        if (cover > pixel.a) pixel = {color.r, color.g, color.b, static_cast<uint8_t>(cover)};
+      }
+    }
+  }
+  outlined.Blend(0, 0, text);
+  return outlined;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(std::string_view text, const TextOptions& options, Vec2 box)
+    : letters(ReadRichText(text, options.hasTags)), options(options), box(box) {
+  const TextStyle& style = options.style;
+  const float smallest = style.smallest > 0 ? style.smallest : std::max(12.0f, style.size * 0.6f);
+  for (float size = style.size; !BreakLines() && size > smallest;) {
+    size = std::max(smallest, size - std::max(1.0f, std::floor(size / 16)));
+    shrink = size / style.size;
+  }
+  overflows = extent.x > box.x + kSlack || extent.y > box.y + kSlack;
+
+  // Texts that look the same share one picture.
+  const auto bits = [](Color c) { return c.r << 16 | c.g << 8 | c.b; };
+  const auto fine = [](float value) { return static_cast<int>(value * 100); };
+  id = std::hash<std::string>()(Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", text, style.font, bits(style.color),
+                                       bits(style.outline), fine(style.size * shrink), fine(style.outlineWidth),
+                                       fine(extent.x), fine(extent.y), options.align, options.hasTags));
+}
+
+float TextBlock::SizeOf(const Letter& letter) const { return (letter.size > 0 ? letter.size : options.style.size) * shrink; }
+
+float TextBlock::WidthOf(const Letter& letter) const { return Fonts::Advance(options.style.font, letter.code) * SizeOf(letter); }
+
+TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
+  Line line{first, first}, atLastBreak;
+  for (float pen = 0; line.end < letters.size(); ++line.end) {
+    const Letter& letter = letters[line.end];
+    if (line.end > first && CanBreakBetween(letters[line.end - 1].code, letter.code)) atLastBreak = line;
+    if (letter.code == '\n') return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
+    pen += WidthOf(letter);
+    if (letter.code != ' ') {
+      if (options.wraps && pen > box.x + kSlack && line.end > first) {
+        splitsWord |= atLastBreak.end == 0;
+        return atLastBreak.end == 0 ? line : atLastBreak;
+      }
+      line.width = pen;
+    }
+    line.size = std::max(line.size, SizeOf(letter));
+  }
+  return line;
+}
+
+bool TextBlock::BreakLines() {
+  bool splitsWord = false;
+  lines.clear();
+  extent = {};
+  for (size_t next = 0; next < letters.size(); next = lines.back().end) {
+    const Line& line = lines.emplace_back(LineFrom(next, splitsWord));
+    extent = {std::max(extent.x, line.width), extent.y + line.size * (next == 0 ? kGlyphHeight : options.style.leading)};
+  }
+  return !splitsWord && extent.x <= box.x + kSlack && extent.y <= box.y + kSlack;
+}
+
+Rect TextBlock::Ink() const {
+  const Rect set{(box.x - extent.x) * Share(options.align), (box.y - extent.y) * Share(options.verticalAlign), extent.x, extent.y};
+  return set.Grown(std::ceil(options.style.outlineWidth * 2 + options.style.size * 0.15f));
+}
+
+std::vector<size_t> TextBlock::LineLengths() const {
+  std::vector<size_t> lengths;
+  for (const Line& line : lines) lengths.push_back(line.end - line.first);
+  return lengths;
+}
+
+Bitmap TextBlock::Paint(int width, int height, float density) const {
+  const TextStyle& style = options.style;
+  const float margin = (Ink().w - extent.x) / 2;
+  Bitmap bitmap(width, height);
+  float bottom = margin;
+  for (const Line& line : lines) {
+    bottom += line.size * (line.first == 0 ? kGlyphHeight : style.leading);
+    Vec2 pen{margin + (extent.x - line.width) * Share(options.align), bottom + line.size * (kCentreToBaseline - kGlyphHeight / 2)};
+    for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {
+      if (letter.code == '\n') continue;
+      Stamp(bitmap, Fonts::Render(style.font, letter.code, SizeOf(letter) * density), pen * density, letter.color.value_or(style.color));
+      pen.x += WidthOf(letter);
+    }
+  }
+  return style.outlineWidth > 0 ? Outlined(bitmap, style.outlineWidth * density, style.outline) : bitmap;
+}
+
+}  // namespace vm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/widgets/Image.h"
+
+namespace vm {
+
+/// An image that can be pressed. It sinks under the finger, and is greyed out while not `interactable`.
+class Button : public Image {
+ public:
+  Button() { takesPresses = true; }
+
+  /// Runs the scene's `click` operations, then the listeners.
+  virtual void Click();
+  Signal<> onClick;
+
+  std::unique_ptr<Node> Clone() const override { return std::make_unique<Button>(*this); }
+  void Configure(Attributes& attributes) override;
+  void Draw(Canvas& canvas) override;
+  void PointerDown(const Pointer& pointer) override;
+  void PointerMove(const Pointer& pointer) override;
+  void PointerUp(const Pointer& pointer) override;
+
+ private:
+  bool held = false;
+  bool sinks = true;
+};
+
+}  // namespace vm

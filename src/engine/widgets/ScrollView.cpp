@@ -1,0 +1,79 @@
+#include "engine/widgets/ScrollView.h"
+
+#include "engine/Engine.h"
+#include "engine/art/Theme.h"
+#include "engine/display/Canvas.h"
+#include "engine/time/Scheduler.h"
+
+namespace vm {
+namespace {
+
+constexpr float kGlideSeconds = 0.9f, kFastestFling = 5000, kBarWidth = 6, kShortestBar = 48;
+constexpr double kRestingFinger = 0.1;  // A finger that paused this long before lifting flings nothing.
+
+double Now() { return Engine::Get().Time().clock.real; }
+
+}  // namespace
+
+void ScrollView::Configure(Attributes& attributes) {
+  Image::Configure(attributes);
+  sideways = attributes.Flag("sideways", false);
+}
+
+float ScrollView::Range() {
+  const Vec2 size = Size();
+  return std::max(0.0f, Along(ChildrenExtent() - size));
+}
+
+void ScrollView::Place(float distance) {
+  distance = std::clamp(distance, 0.0f, Range());
+  if (std::exchange(sideways ? scroll.x : scroll.y, distance) != distance) onScrolled.Emit();
+}
+
+void ScrollView::ScrollTo(float distance) {
+  glide.Kill();
+  Place(distance);
+}
+
+void ScrollView::Reveal(Node& node) {
+  const float magnified = CanvasTransform().scale;
+  if (magnified > 0) ScrollTo(Distance() + Along(node.Position() - Position()) / magnified);
+}
+
+void ScrollView::Hold() {
+  glide.Kill();
+  speed = draggedSinceSample = 0;
+  sampledAt = Now();
+}
+
+void ScrollView::Drag(Vec2 by) {
+  Place(Distance() - Along(by));
+  draggedSinceSample -= Along(by);
+  if (Now() == sampledAt) return;
+  const auto seconds = static_cast<float>(Now() - std::exchange(sampledAt, Now()));
+  speed = Mix(speed, std::exchange(draggedSinceSample, 0) / seconds, 0.6f);
+}
+
+void ScrollView::Fling() {
+  if (Now() - sampledAt > kRestingFinger) return;
+  // A quartic ease sets out at four times its mean speed.
+  const float reach = std::clamp(speed, -kFastestFling, kFastestFling) * kGlideSeconds / 4;
+  glide = Animate().RealTime().Value(Distance(), Distance() + reach, kGlideSeconds, [this](float at) { Place(at); }, Ease::OutQuart);
+}
+
+void ScrollView::Draw(Canvas& canvas) {
+  // The content may have shrunk since the last scroll.
+  (sideways ? scroll.x : scroll.y) = std::min(Distance(), Range());
+  Image::Draw(canvas);
+}
+
+void ScrollView::DrawOverChildren(Canvas& canvas) {
+  const float range = Range(), view = Along(Bounds().Size());
+  if (range <= 0) return;
+  const float length = std::max(kShortestBar, view * view / (view + range));
+  const float at = (view - length) * Distance() / range;
+  canvas.Draw(Theme::Get().SpriteNamed("scroll-thumb"), sideways ? Rect{at, Bounds().h - kBarWidth, length, kBarWidth}
+                                                                 : Rect{Bounds().w - kBarWidth, at, kBarWidth, length});
+}
+
+}  // namespace vm

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddBattleComponents(Catalogue& catalogue);
+
+}  // namespace vm

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddEventComponents(Catalogue& catalogue);
+
+}  // namespace vm

@@ -1,0 +1,14 @@
+#include "game/home/Components.h"
+
+#include "engine/scene/Catalogue.h"
+#include "game/home/MenuWindow.h"
+#include "game/home/TitleManager.h"
+
+namespace vm {
+
+void AddHomeComponents(Catalogue& catalogue) {
+  catalogue.Add<MenuWindow>("MenuWindow");
+  catalogue.Add<TitleManager>("TitleManager");
+}
+
+}  // namespace vm

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddHomeComponents(Catalogue& catalogue);
+
+}  // namespace vm

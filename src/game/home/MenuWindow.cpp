@@ -1,0 +1,57 @@
+#include "game/home/MenuWindow.h"
+
+#include "game/services/SoundManager.h"
+#include "game/state/Data.h"
+#include "game/state/Milestone.h"
+
+namespace vm {
+namespace {
+
+constexpr StageLevel Easy = StageLevel::Easy, Normal = StageLevel::Normal, Hard = StageLevel::Hard;
+
+/// The clear that lets each chapter be read again, in the order of the buttons.
+constexpr Milestone kChapters[] = {
+    {StageType::Special, 0, Hard},     {StageType::Normal, 3, Easy},      {StageType::Normal, 7, Easy},
+    {StageType::Normal, 1, Normal},    {StageType::Normal, 4, Normal},    {StageType::Normal, 7, Normal},
+    {StageType::Normal, 2, Hard},      {StageType::Normal, 4, Hard},      {StageType::Normal, 7, Hard},
+    {StageType::NightMare, 0, Easy},   {StageType::NightMare, 6, Easy},   {StageType::NightMare, 0, Normal},
+    {StageType::NightMare, 6, Normal}, {StageType::NightMare, 0, Hard},   {StageType::NightMare, 6, Hard},
+    {StageType::Second, 0, Easy},      {StageType::Second, 1, Easy},      {StageType::Second, 2, Easy},
+    {StageType::Second, 5, Easy},      {StageType::Second, 0, Normal},    {StageType::Second, 1, Normal},
+    {StageType::Second, 3, Normal},    {StageType::Second, 4, Normal},    {StageType::Second, 5, Normal},
+};
+
+}  // namespace
+
+void MenuWindow::OnInit() {
+  bgmSlider.SetValue(Data::instance->SoundBgmVolume());
+  seSlider.SetValue(Data::instance->SoundSeVolume());
+  const auto follow = [this](Slider& slider, auto store, auto play) {
+    const auto apply = [=](float volume) {
+      (Data::instance->*store)(volume);
+      (SoundManager::instance->*play)(volume);
+    };
+    apply(slider.Value());
+    slider.onValueChanged.Connect(*this, apply);
+  };
+  follow(bgmSlider, &Data::SetSoundBgmVolume, &SoundManager::SetBGMVolume);
+  follow(seSlider, &Data::SetSoundSeVolume, &SoundManager::SetSEVolume);
+}
+
+void MenuWindow::UpdateStageButtons() {
+  for (size_t i = 0; i < std::size(kChapters); ++i) stageButtons.at(i)->interactable = kChapters[i].Cleared();
+}
+
+void MenuWindow::OpenSoundPanel() { Show(soundPanel); }
+
+void MenuWindow::Show(Node& panel) {
+  panel.SetActive(true);
+  PlaySE(SEName::DecideA);
+}
+
+void MenuWindow::Hide(Node& panel) {
+  panel.SetActive(false);
+  PlaySE(SEName::DecideB);
+}
+
+}  // namespace vm

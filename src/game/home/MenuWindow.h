@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
+#include "game/ui/Window.h"
+
+namespace vm {
+
+/// The menu: volumes, notification switches, the credits, and the story chapters to read again.
+class MenuWindow : public Window {
+ public:
+  MenuWindow() : Window(kFadingWindow) {}
+
+  void UpdateStageButtons();
+  void OpenSoundPanel();
+  void CloseSoundPanel() { Hide(soundPanel); }
+  void OpenCreatorPanel() { Show(creatorPanel); }
+  void CloseCreatorPanel() { Hide(creatorPanel); }
+  void OpenStoryPanel() { Show(storyPanel); }
+  void CloseStoryPanel() { Hide(storyPanel); }
+  void OpenStaffRollPanel() { staffRollPanel.SetActive(true); }
+  void CloseStaffRollPanel() { staffRollPanel.SetActive(false); }
+  OPERATIONS(Window, UpdateStageButtons, OpenSoundPanel, CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel,
+             OpenStoryPanel, CloseStoryPanel, OpenStaffRollPanel, CloseStaffRollPanel);
+
+ private:
+  void OnInit() override;
+  void OnOpen() override { UpdateStageButtons(); }
+  static void Show(Node& panel);
+  static void Hide(Node& panel);
+
+  Node& staffRollPanel = Ref("staffRollPanel");
+  Node& soundPanel = Ref("soundPanel");
+  Node& creatorPanel = Ref("creatorPanel");
+  Node& storyPanel = Ref("storyPanel");
+  std::vector<Button*> stageButtons = Refs<Button>("stageButtons");
+  Slider& bgmSlider = Ref<Slider>("bgmSlider");
+  Slider& seSlider = Ref<Slider>("seSlider");
+};
+
+}  // namespace vm

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddServiceComponents(Catalogue& catalogue);
+
+}  // namespace vm

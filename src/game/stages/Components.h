@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddStageComponents(Catalogue& catalogue);
+
+}  // namespace vm

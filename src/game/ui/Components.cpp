@@ -1,0 +1,23 @@
+#include "game/ui/Components.h"
+
+#include "engine/scene/Catalogue.h"
+#include "game/ui/LongPressDetector.h"
+#include "game/ui/SaveNotice.h"
+#include "game/ui/SimpleTranslation.h"
+#include "game/ui/StatusBar.h"
+#include "game/ui/UVScroll.h"
+
+namespace vm {
+
+void AddUiComponents(Catalogue& catalogue) {
+  catalogue.Add<LongPressDetector>("LongPressDetector");
+  catalogue.Add<SaveNotice>("SaveNotice");
+  catalogue.Add<SimpleTranslationImage>("SimpleTranslationImage");
+  catalogue.Add<SimpleTranslationText>("SimpleTranslationText");
+  catalogue.Add<StatusBar>("StatusBar");
+  catalogue.Add<UVScroll>("UVScrollAlphaBlend");
+  catalogue.Add<UVScroll>("UVScrollParticleAdditive");
+  catalogue.Add<UVScroll>("UVScrollUnlit");
+}
+
+}  // namespace vm
