@@ -17,9 +17,9 @@ namespace {
 
 Catalogue MakeCatalogue() {
   Catalogue catalogue;
-  for (const auto add : {AddStateComponents, AddServiceComponents, AddUiComponents, AddEventComponents,
-                         AddRewardComponents, AddCardComponents, AddStageComponents, AddHomeComponents,
-                         AddBattleComponents}) {
+  for (const auto add :
+       {AddStateComponents, AddServiceComponents, AddUiComponents, AddEventComponents, AddRewardComponents,
+        AddCardComponents, AddStageComponents, AddHomeComponents, AddBattleComponents}) {
     add(catalogue);
   }
   return catalogue;
@@ -30,7 +30,8 @@ SceneLibrary& Scenes() {
   static const Catalogue catalogue = MakeCatalogue();
   static std::map<std::string, SceneLibrary> libraries;
   const std::string language = IsJapanese() ? "jp" : "en";
-  return libraries.try_emplace(language, catalogue, Device::ContentFolder() / "scenes", language).first->second;
+  return libraries.try_emplace(language, catalogue, Device::ContentFolder() / "scenes", language)
+      .first->second;
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace vm {
 
-std::map<std::string, std::string> ReadOptions(std::span<char*> arguments, const std::set<std::string>& withValue,
+std::map<std::string, std::string> ReadOptions(std::span<char*> arguments,
+                                               const std::set<std::string>& withValue,
                                                const std::set<std::string>& switches) {
   std::map<std::string, std::string> options;
   for (size_t i = 1; i < arguments.size(); ++i) {

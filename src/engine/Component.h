@@ -18,7 +18,8 @@ Component* FindComponent(std::string_view typeName, bool (*passes)(Component*));
 /// The component of this class or interface, shown or not; null when the scene has none.
 template <class T>
 T* Find(std::string_view typeName = "") {
-  return dynamic_cast<T*>(FindComponent(typeName, [](Component* any) { return dynamic_cast<T*>(any) != nullptr; }));
+  return dynamic_cast<T*>(
+      FindComponent(typeName, [](Component* any) { return dynamic_cast<T*>(any) != nullptr; }));
 }
 
 /// A template of the scene files, to make nodes from while the game runs.
@@ -112,7 +113,8 @@ class Component : public Object {
   /// `name` must be a literal or live in a table. `typeName` picks one member of a family.
   template <class T>
   Link<T> Linked(std::string_view name, std::string typeName = "") {
-    fields.push_back({.name = name, .linked = [typeName] { return dynamic_cast<Component*>(Find<T>(typeName)); }});
+    fields.push_back(
+        {.name = name, .linked = [typeName] { return dynamic_cast<Component*>(Find<T>(typeName)); }});
     return {std::move(typeName), *this};
   }
   static Attributes& Settings();
@@ -155,15 +157,17 @@ T& Prefab::Instantiate(Node& parent) const {
 }  // namespace vm
 
 /// In a component's public part: its base class, then the operations that scenes and tools may call by name.
-#define OPERATIONS(Base, ...)                       \
-  template <class Self>                             \
-  static void ListOperations(auto& type) {          \
-    Base::template ListOperations<Self>(type);      \
-    VM_REPEAT64(VM_LIST_OPERATIONS(__VA_ARGS__))    \
-  }                                                 \
+#define OPERATIONS(Base, ...)                    \
+  template <class Self>                          \
+  static void ListOperations(auto& type) {       \
+    Base::template ListOperations<Self>(type);   \
+    VM_REPEAT64(VM_LIST_OPERATIONS(__VA_ARGS__)) \
+  }                                              \
   static_assert(true)
 
-#define VM_LIST_OPERATIONS(name, ...) type.Add(#name, &Self::name); __VA_OPT__(VM_LIST_AGAIN VM_PARENS(__VA_ARGS__))
+#define VM_LIST_OPERATIONS(name, ...) \
+  type.Add(#name, &Self::name);       \
+  __VA_OPT__(VM_LIST_AGAIN VM_PARENS(__VA_ARGS__))
 #define VM_LIST_AGAIN() VM_LIST_OPERATIONS
 #define VM_PARENS ()
 #define VM_REPEAT64(...) VM_REPEAT16(VM_REPEAT16(VM_REPEAT16(VM_REPEAT16(__VA_ARGS__))))

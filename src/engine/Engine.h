@@ -13,8 +13,8 @@ class Input;
 class SceneLibrary;
 class Scheduler;
 
-/// One run of the game: the tree of nodes and the frames that move it. It needs no display and no sound device.
-/// As an `Object` it owns whatever must outlive a scene.
+/// One run of the game: the tree of nodes and the frames that move it. It needs no display and no sound
+/// device. As an `Object` it owns whatever must outlive a scene.
 class Engine : public Object {
  public:
   Engine(SceneLibrary& library, Audio& audio);

@@ -76,7 +76,8 @@ void Input::Release(bool cancelled) {
 }
 
 void Input::Wheel(Vec2 point, float notches) {
-  if (ScrollView* view = ScrollViewAround(HitTest(point))) view->ScrollTo(view->Distance() - notches * kWheelStep);
+  if (ScrollView* view = ScrollViewAround(HitTest(point)))
+    view->ScrollTo(view->Distance() - notches * kWheelStep);
 }
 
 void Input::Focus(TextInput* field) {

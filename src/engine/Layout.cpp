@@ -12,7 +12,9 @@ namespace {
 using Kind = Layout::Kind;
 
 Span ReadSpan(Attributes& a, std::string_view before, std::string_view size, std::string_view after) {
-  const auto read = [&a](std::string_view name) { return a.Has(name) ? std::optional(a.Number(name, 0)) : std::nullopt; };
+  const auto read = [&a](std::string_view name) {
+    return a.Has(name) ? std::optional(a.Number(name, 0)) : std::nullopt;
+  };
   const bool fits = a.String(size) == "auto";
   return {read(before), fits ? std::nullopt : read(size), read(after), fits};
 }
@@ -36,7 +38,8 @@ Layout Layout::Read(Attributes& a, Kind kind) {
   const std::vector<float> pad = a.Numbers("pad", {0});
   Layout layout{.kind = kind, .pad = {pad.front(), pad.back()}};
   if (kind == Kind::Free) return layout;
-  layout.align = a.Choice("pack", {"start", "centre", "end"}, kind == Kind::Row ? Align::Centre : Align::Start);
+  layout.align =
+      a.Choice("pack", {"start", "centre", "end"}, kind == Kind::Row ? Align::Centre : Align::Start);
   layout.squeeze = a.Flag("squeeze", false);
   layout.columns = std::max(1, a.Integer("columns", 1));
   layout.gap = a.Number("gap", 0);
@@ -90,7 +93,8 @@ void Node::Place(Rect rect) {
 }
 
 Vec2 Node::WantedSize(Vec2 room) {
-  Vec2 size{horizontal.size.value_or(room.x - Margins(horizontal)), vertical.size.value_or(room.y - Margins(vertical))};
+  Vec2 size{horizontal.size.value_or(room.x - Margins(horizontal)),
+            vertical.size.value_or(room.y - Margins(vertical))};
   if (horizontal.fitsContent && !horizontal.size) size.x = ContentSize(size.x).x;
   if (vertical.fitsContent && !vertical.size) size.y = ContentSize(size.x).y;
   return size;
@@ -111,7 +115,8 @@ Vec2 Node::ChildrenExtent() {
   PlaceChildren();
   Vec2 extent;
   for (const auto& child : ActiveOnes(links.children)) {
-    extent = {std::max(extent.x, child->box.x + child->box.w), std::max(extent.y, child->box.y + child->box.h)};
+    extent = {std::max(extent.x, child->box.x + child->box.w),
+              std::max(extent.y, child->box.y + child->box.h)};
   }
   return extent + layout.pad;
 }
@@ -123,8 +128,8 @@ void Node::PlaceChildren() {
   for (const auto& child : links.children) {
     if (layout.kind != Kind::Free && child->active) continue;
     const Vec2 size = child->WantedSize(room.Size());
-    child->Place({room.x + StartOf(child->horizontal, size.x, room.w), room.y + StartOf(child->vertical, size.y, room.h),
-                  size.x, size.y});
+    child->Place({room.x + StartOf(child->horizontal, size.x, room.w),
+                  room.y + StartOf(child->vertical, size.y, room.h), size.x, size.y});
   }
   if (layout.kind == Kind::Grid) {
     PlaceInGrid(room);
@@ -151,7 +156,8 @@ void Node::PlaceInLine(Rect room, bool across) {
     Vec2 offered = room.Size();
     if (Stretches(own)) offered.*along = std::max(spare, 0.0f) / stretching + Margins(own);
     const Vec2 size = child->WantedSize(offered);
-    Vec2 corner = room.Corner() + Vec2{StartOf(child->horizontal, size.x, room.w), StartOf(child->vertical, size.y, room.h)};
+    Vec2 corner = room.Corner() +
+                  Vec2{StartOf(child->horizontal, size.x, room.w), StartOf(child->vertical, size.y, room.h)};
     corner.*along = at + own.before.value_or(0);
     child->Place({corner.x, corner.y, size.x, size.y});
     at += size.*along + Margins(own) + gap;
@@ -165,9 +171,11 @@ void Node::PlaceInGrid(Rect room) {
   int column = 0;
   float top = room.y, rowHeight = 0, indent = 0;
   for (const auto& child : ActiveOnes(links.children)) {
-    if (column == 0) indent = static_cast<float>(std::max(layout.columns - left, 0)) * pitch * Share(layout.align);
+    if (column == 0)
+      indent = static_cast<float>(std::max(layout.columns - left, 0)) * pitch * Share(layout.align);
     const Vec2 size = child->WantedSize({cell, cell});
-    child->Place({room.x + indent + static_cast<float>(column) * pitch + (cell - size.x) / 2, top, size.x, size.y});
+    child->Place(
+        {room.x + indent + static_cast<float>(column) * pitch + (cell - size.x) / 2, top, size.x, size.y});
     rowHeight = std::max(rowHeight, size.y);
     --left;
     column = (column + 1) % layout.columns;

@@ -10,7 +10,8 @@ class Attributes;
 
 enum class Align : uint8_t { Start, Centre, End };
 
-/// Where a node wants to be along one axis of its parent. With no size it stretches; with only a size it is centred.
+/// Where a node wants to be along one axis of its parent. With no size it stretches; with only a size it is
+/// centred.
 struct Span {
   std::optional<float> before, size, after;
   bool fitsContent = false;

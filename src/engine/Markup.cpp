@@ -40,7 +40,8 @@ class FileReader {
     Element element{.tag = node.name(), .place = PlaceAt(node.offset_debug())};
     if (node.type() != pugi::node_element) element.place.Fail("stray text");
     for (const auto attribute : node.attributes()) {
-      if (element.Find(attribute.name())) element.place.Fail(Format("'{0}' is given twice", attribute.name()));
+      if (element.Find(attribute.name()))
+        element.place.Fail(Format("'{0}' is given twice", attribute.name()));
       element.attributes.push_back({attribute.name(), attribute.value()});
     }
     for (const auto child : node.children()) element.children.push_back(Convert(child));

@@ -67,7 +67,8 @@ void Node::SetSiblingIndex(int index) {
   Children& siblings = links.parent->links.children;
   auto self = std::move(siblings[SiblingIndex()]);
   std::erase(siblings, nullptr);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                  std::move(self));
   LayoutChanged();
 }
 

@@ -15,8 +15,9 @@ class Component;
 struct Blueprint;
 
 struct Pointer {
-  Vec2 at;                 // On the canvas.
-  bool cancelled = false;  // The press ended because a scroll view took it over, or the game lost the pointer.
+  Vec2 at;  // On the canvas.
+  bool cancelled =
+      false;  // The press ended because a scroll view took it over, or the game lost the pointer.
 };
 
 struct PointerSignals {
@@ -29,7 +30,9 @@ struct Transform {
   float scale = 1;
 
   Vec2 Apply(Vec2 point) const { return origin + point * scale; }
-  Rect Apply(Rect r) const { return {origin.x + r.x * scale, origin.y + r.y * scale, r.w * scale, r.h * scale}; }
+  Rect Apply(Rect r) const {
+    return {origin.x + r.x * scale, origin.y + r.y * scale, r.w * scale, r.h * scale};
+  }
 };
 
 /// A box in the scene's tree. Widgets are nodes that also draw something or answer presses.
@@ -87,11 +90,11 @@ class Node : public Object {
   /// Listening here makes the node take presses.
   PointerSignals& OnPointer();
 
-  Vec2 offset;       // From where the layout puts it.
-  Vec2 sway;         // A further offset, left to shakes and clips.
-  float scale = 1;   // About the centre, for animation: the picture is stretched.
-  float zoom = 1;    // The same, but painted sharp at that size.
-  float alpha = 1;   // Of the node and all under it, like the next two.
+  Vec2 offset;      // From where the layout puts it.
+  Vec2 sway;        // A further offset, left to shakes and clips.
+  float scale = 1;  // About the centre, for animation: the picture is stretched.
+  float zoom = 1;   // The same, but painted sharp at that size.
+  float alpha = 1;  // Of the node and all under it, like the next two.
   bool interactable = true;
   bool letsPressesThrough = false;
   bool takesPresses = false;  // Keeps presses from whatever lies behind.

@@ -11,7 +11,9 @@ Tween Object::After(float seconds, std::function<void()> action) {
   return Animate().Wait(seconds).Call(std::move(action));
 }
 
-Tween Object::Every(float seconds, std::function<void()> action) { return After(seconds, std::move(action)).Loop(); }
+Tween Object::Every(float seconds, std::function<void()> action) {
+  return After(seconds, std::move(action)).Loop();
+}
 
 void Object::Run(Routine routine) { Engine::Get().Time().Run(*this, std::move(routine)); }
 

@@ -14,7 +14,8 @@ constexpr double kFade = 0.45;
 void ExpectTextsToFit() {
   for (Node* node : Screen::Nodes()) {
     auto* text = dynamic_cast<Text*>(node);
-    if (text && text->Overflows()) ADD_FAILURE() << Screen::PathOf(*text) << " overflows: " << text->GetText();
+    if (text && text->Overflows())
+      ADD_FAILURE() << Screen::PathOf(*text) << " overflows: " << text->GetText();
   }
 }
 
@@ -30,7 +31,8 @@ void GameTest::TearDown() {
 void GameTest::Quit() {
   if (!pilot) return;
   for (const auto& [key, value] : Prefs::All()) {
-    EXPECT_TRUE(givenKeys.contains(key) || GameDataKeys::IsKnown(key)) << key << " is neither backed up nor local";
+    EXPECT_TRUE(givenKeys.contains(key) || GameDataKeys::IsKnown(key))
+        << key << " is neither backed up nor local";
   }
   Events("");
   options.manualClock = Clock::LocalNow().Iso().substr(0, 19);
@@ -64,7 +66,8 @@ void GameTest::DismissPrompts() {
 
 Json GameTest::Cleared(const std::vector<Milestone>& milestones) {
   std::string keys;
-  for (const auto& [type, stage, level] : milestones) keys += (keys.empty() ? "" : ",") + Data::StageKey(stage, level, type);
+  for (const auto& [type, stage, level] : milestones)
+    keys += (keys.empty() ? "" : ",") + Data::StageKey(stage, level, type);
   return {{"ClearStages", keys}};
 }
 
@@ -77,7 +80,8 @@ Json GameTest::LateSave(const Json& more) {
   Json save = Cleared(clears);
   save.update({{"Tutorial", 2}, {"Player_Gold", 124800}, {"Player_EXP", 860}, {"Player_Ticket", 70}});
   const std::string extraClears = more.value("ClearStages", "");
-  const std::string allClears = save["ClearStages"].get<std::string>() + (extraClears.empty() ? "" : "," + extraClears);
+  const std::string allClears =
+      save["ClearStages"].get<std::string>() + (extraClears.empty() ? "" : "," + extraClears);
   save.update(more);
   save["ClearStages"] = allClears;
   return save;
@@ -94,7 +98,8 @@ void GameTest::Tap(Node& node) {
 }
 
 void GameTest::Press(std::string_view callOrText) {
-  if (!CanPress(callOrText)) throw std::runtime_error(Format("nothing pressable calls or shows {0}", callOrText));
+  if (!CanPress(callOrText))
+    throw std::runtime_error(Format("nothing pressable calls or shows {0}", callOrText));
   Tap(*pilot->FindButton(callOrText));
 }
 
@@ -119,7 +124,8 @@ Json GameTest::Call(std::string_view component, std::string_view operation, cons
 
 Json GameTest::Do(const Json& command) {
   Json answer = pilot->Do(command);
-  if (answer["ok"] != true) throw std::runtime_error(command.dump() + ": " + answer["error"].get<std::string>());
+  if (answer["ok"] != true)
+    throw std::runtime_error(command.dump() + ": " + answer["error"].get<std::string>());
   return answer;
 }
 

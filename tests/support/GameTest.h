@@ -52,7 +52,8 @@ class GameTest : public testing::Test {
   Json Events(const char* kind);
 
   TempFolder folder;
-  DeviceOptions options{.dataFolder = folder.Path(), .language = "en", .manualClock = "2026-09-01T09:00:00", .seed = 1};
+  DeviceOptions options{
+      .dataFolder = folder.Path(), .language = "en", .manualClock = "2026-09-01T09:00:00", .seed = 1};
   std::optional<Pilot> pilot;
 
  private:

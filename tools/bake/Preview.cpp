@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) try {
   if (argc < 6) throw std::runtime_error("usage: vellumark-preview PNG WIDTH HEIGHT COLUMNS SPRITE...");
-  const int width = std::stoi(argv[2]), height = std::stoi(argv[3]), columns = std::max(1, std::stoi(argv[4]));
+  const int width = std::stoi(argv[2]), height = std::stoi(argv[3]),
+            columns = std::max(1, std::stoi(argv[4]));
   const int count = argc - 5;
   vm::Bitmap sheet(width * columns, height * ((count + columns - 1) / columns));
   std::ranges::fill(sheet.pixels, vm::Theme::Get().ColorNamed("night"));

@@ -51,7 +51,9 @@ void Press(Pilot& pilot, const Json& command, Json&) {
   pilot.Tap(*button);
 }
 
-void Drag(Pilot& pilot, const Json& command, Json&) { pilot.Drag(NodeAt(command, "node"), NodeAt(command, "to")); }
+void Drag(Pilot& pilot, const Json& command, Json&) {
+  pilot.Drag(NodeAt(command, "node"), NodeAt(command, "to"));
+}
 
 void RawPointer(Pilot& pilot, const Json& command, Json&) {
   static const std::map<std::string, void (Input::*)(Vec2)> kActions = {
@@ -73,13 +75,15 @@ void Key(Pilot& pilot, const Json& command, Json&) {
 }
 
 void Call(Pilot& pilot, const Json& command, Json& answer) {
-  const Json value = pilot.Call(TextAt(command, "component"), TextAt(command, "op"), command.value("args", Json::array()));
+  const Json value =
+      pilot.Call(TextAt(command, "component"), TextAt(command, "op"), command.value("args", Json::array()));
   if (!value.is_null()) answer["value"] = value;
 }
 
 void AllPrefs(Pilot&, const Json&, Json& answer) {
   Json& prefs = answer["prefs"] = Json::object();
-  for (const auto& entry : Prefs::All()) std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+  for (const auto& entry : Prefs::All())
+    std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
 }
 
 void Events(Pilot& pilot, const Json&, Json& answer) { answer.update(pilot.TakeEvents()); }
@@ -93,9 +97,14 @@ void Background(Pilot& pilot, const Json&, Json&) {
 void Shot(Pilot& pilot, const Json& command, Json&) { pilot.Shot(TextAt(command, "file")); }
 
 const std::map<std::string, void (*)(Pilot&, const Json& command, Json& answer)> kCommands = {
-    {"wait", Wait}, {"skip", Skip}, {"look", Look}, {"field", Field}, {"tap", Tap}, {"press", Press},
-    {"drag", Drag}, {"pointer", RawPointer}, {"type", Type}, {"key", Key}, {"call", Call}, {"prefs", AllPrefs},
-    {"events", Events}, {"background", Background}, {"shot", Shot},
+    {"wait", Wait},     {"skip", Skip},
+    {"look", Look},     {"field", Field},
+    {"tap", Tap},       {"press", Press},
+    {"drag", Drag},     {"pointer", RawPointer},
+    {"type", Type},     {"key", Key},
+    {"call", Call},     {"prefs", AllPrefs},
+    {"events", Events}, {"background", Background},
+    {"shot", Shot},
 };
 
 }  // namespace

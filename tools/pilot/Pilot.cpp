@@ -20,7 +20,10 @@ namespace {
 constexpr int kDragMoves = 4;
 
 Json NoEvents() {
-  return {{"log", Json::array()}, {"sounds", Json::array()}, {"analytics", Json::array()}, {"notifications", Json::array()}};
+  return {{"log", Json::array()},
+          {"sounds", Json::array()},
+          {"analytics", Json::array()},
+          {"notifications", Json::array()}};
 }
 
 void WritePrefs(const Json& prefs) {
@@ -45,13 +48,15 @@ Value ToValue(const Json& json) {
 }
 
 Json ToJson(const Value& value) {
-  return std::visit([]<class T>(const T& held) -> Json {
-    if constexpr (std::is_same_v<T, std::monostate>) {
-      return nullptr;
-    } else {
-      return held;
-    }
-  }, value);
+  return std::visit(
+      []<class T>(const T& held) -> Json {
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return nullptr;
+        } else {
+          return held;
+        }
+      },
+      value);
 }
 
 /// Of several with one name, the first that is shown.
@@ -77,7 +82,8 @@ bool Calls(const Node& node, std::string_view wanted) {
     if (!owner.empty()) return owner == wantedOwner;
     const Node* above = &node;
     while (above && !FindOperation(*above, member)) above = above->Parent();
-    return above && std::ranges::any_of(above->Components(), [&](const auto& one) { return one->Type().name == wantedOwner; });
+    return above && std::ranges::any_of(above->Components(),
+                                        [&](const auto& one) { return one->Type().name == wantedOwner; });
   });
 }
 
@@ -120,9 +126,12 @@ void Pilot::Listen() {
     events["analytics"].push_back(Json::parse(event.Json()));
   };
   game->device.Single<NotificationService>().listener = [this](const Notification& notice) {
-    events["notifications"].push_back({{"id", notice.id}, {"channel", notice.channel}, {"title", notice.title},
-                                       {"text", notice.text},
-                                       {"seconds", std::llround(notice.fireTime.SecondsSince(Clock::UtcNow()))}});
+    events["notifications"].push_back(
+        {{"id", notice.id},
+         {"channel", notice.channel},
+         {"title", notice.title},
+         {"text", notice.text},
+         {"seconds", std::llround(notice.fireTime.SecondsSince(Clock::UtcNow()))}});
   };
 }
 

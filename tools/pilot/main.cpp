@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
   if (!options.contains("data")) throw std::runtime_error("--data is required");
   vm::DeviceOptions device{options["data"], options["lang"], options["cloud"], options["now"]};
   if (options.contains("seed")) device.seed = Json::parse(options["seed"]).get<uint32_t>();
-  vm::Pilot pilot(device, options.contains("prefs") ? Json::parse(std::ifstream(options["prefs"])) : Json::object());
+  vm::Pilot pilot(device,
+                  options.contains("prefs") ? Json::parse(std::ifstream(options["prefs"])) : Json::object());
   for (std::string line; std::getline(std::cin, line);) {
     if (line.empty()) continue;
     const Json answer = pilot.Do(Json::parse(line, nullptr, false));

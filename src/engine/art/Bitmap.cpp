@@ -8,7 +8,8 @@ namespace vm {
 
 Surface ViewOf(const Bitmap& bitmap) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.Row(0)), bitmap.width,
-                                                    bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                    bitmap.height, 32, bitmap.width * 4,
+                                                    SDL_PIXELFORMAT_RGBA32));
 }
 
 Bitmap ToBitmap(const Surface& surface) {
@@ -45,7 +46,8 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
         r += pixel.r * a, g += pixel.g * a, b += pixel.b * a, weight += a;
       }
     }
-    return weight == 0 ? kClear : Color::Of(r / weight / 255, g / weight / 255, b / weight / 255, weight / count);
+    return weight == 0 ? kClear
+                       : Color::Of(r / weight / 255, g / weight / 255, b / weight / 255, weight / count);
   };
   for (int y = 0; y < resized.height; ++y) {
     for (int x = 0; x < resized.width; ++x) {
@@ -63,8 +65,8 @@ void Bitmap::Mirror() {
 void Bitmap::GreyOut() {
   for (Color& pixel : pixels) {
     const int light = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 9;
-    pixel = {static_cast<uint8_t>(light + 8), static_cast<uint8_t>(light + 10), static_cast<uint8_t>(light + 30),
-             pixel.a};
+    pixel = {static_cast<uint8_t>(light + 8), static_cast<uint8_t>(light + 10),
+             static_cast<uint8_t>(light + 30), pixel.a};
   }
 }
 

@@ -17,24 +17,29 @@ std::string Hex(Color color) {
 
 std::string Gradient(const std::vector<Color>& stops) {
   std::string svg = R"(<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">)";
-  for (size_t i = 0; i < stops.size(); ++i) {
-    svg += Format(R"(<stop offset="{0}%" stop-color="{1}" stop-opacity="{2}%"/>)",
-                  i * 100 / std::max<size_t>(stops.size() - 1, 1), Hex(stops[i]), stops[i].a * 100 / 255);
+  // The rasteriser needs two stops even for one colour.
+  const size_t last = std::max<size_t>(stops.size() - 1, 1);
+  for (size_t i = 0; i <= last; ++i) {
+    const Color stop = stops[i % stops.size()];
+    svg += Format(R"(<stop offset="{0}%" stop-color="{1}" stop-opacity="{2}%"/>)", i * 100 / last, Hex(stop),
+                  stop.a * 100 / 255);
   }
   return svg + "</linearGradient>";
 }
 
 }  // namespace
 
-Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int width, int height, float turn) {
+Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int width, int height,
+                 float turn) {
   const auto whole = [](float value) { return static_cast<int>(value); };
-  std::string svg = Format(R"(<svg width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none">)",
-                           width, height, whole(view.x), whole(view.y), whole(view.w), whole(view.h));
-  svg += Format(R"x(<defs>{0}</defs><g transform="rotate({1} {2} {3})">)x", Gradient(palette.fill), whole(turn),
-                whole(view.Centre().x), whole(view.Centre().y));
+  std::string svg =
+      Format(R"(<svg width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none">)", width,
+             height, whole(view.x), whole(view.y), whole(view.w), whole(view.h));
+  svg += Format(R"x(<defs>{0}</defs><g transform="rotate({1} {2} {3})">)x", Gradient(palette.fill),
+                whole(turn), whole(view.Centre().x), whole(view.Centre().y));
   if (palette.outline.a) {
-    svg += Format(R"(<path d="{0}" fill="none" stroke="{1}" stroke-width="20" stroke-linejoin="round"/>)", path,
-                  Hex(palette.outline));
+    svg += Format(R"(<path d="{0}" fill="none" stroke="{1}" stroke-width="20" stroke-linejoin="round"/>)",
+                  path, Hex(palette.outline));
   }
   svg += Format(R"x(<path d="{0}" fill="url(#g)"/></g></svg>)x", path);
   return Bitmap::FromSvg(svg, width, height);
@@ -45,7 +50,9 @@ Icon::Icon(std::string_view path, Palette palette) : path(path), palette(std::mo
   glow = this->palette.glow;
 }
 
-Bitmap Icon::Paint(int width, int height, float) const { return PaintPath(path, kIconView, palette, width, height); }
+Bitmap Icon::Paint(int width, int height, float) const {
+  return PaintPath(path, kIconView, palette, width, height);
+}
 
 Bitmap Icon::PaintTurned(int size, float degrees) const {
   if (degrees == 0) return Paint(size, size, 1);

@@ -15,7 +15,8 @@ struct Palette {
 };
 
 /// An SVG path filled from a palette. `view` is the part of the path's plane that the bitmap shows.
-Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int width, int height, float turn = 0);
+Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int width, int height,
+                 float turn = 0);
 
 /// An icon of the set, in a palette.
 class Icon : public Artwork {

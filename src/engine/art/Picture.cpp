@@ -13,7 +13,9 @@ namespace {
 using Layer = Picture::Layer;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
+Vec2 SizeOf(const Bitmap& bitmap) {
+  return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+}
 Vec2 PointOn(const Bitmap& bitmap, Vec2 percent) {
   return {percent.x * SizeOf(bitmap).x / 100, percent.y * SizeOf(bitmap).y / 100};
 }
@@ -25,7 +27,8 @@ Vec2 ReadPoint(Attributes& a, float y) { return {a.Number("x", 50), a.Number("y"
 /// Paints a circle, each pixel as strongly as `strength(fromCentre, distance)` says.
 void PaintRound(Bitmap& bitmap, Vec2 centre, float radius, Color color, auto strength) {
   const Vec2 size = SizeOf(bitmap);
-  const Rect box = Rect::Around(centre, Vec2{radius + 2, radius + 2} * 2).Intersection({0, 0, size.x, size.y});
+  const Rect box =
+      Rect::Around(centre, Vec2{radius + 2, radius + 2} * 2).Intersection({0, 0, size.x, size.y});
   for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
     for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
       const Vec2 from{static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y};
@@ -41,7 +44,8 @@ void PaintDisc(Bitmap& bitmap, Vec2 centre, float radius, Color color) {
 }
 
 Layer Sky(Attributes& a, const Theme& theme) {
-  return [colors = theme.ReadColors(a, "color"), top = a.Number("top", 0), bottom = a.Number("bottom", 100)](Bitmap& b) {
+  return [colors = theme.ReadColors(a, "color"), top = a.Number("top", 0),
+          bottom = a.Number("bottom", 100)](Bitmap& b) {
     const float from = PointOn(b, {0, top}).y, to = PointOn(b, {0, bottom}).y;
     for (int y = std::max(0, static_cast<int>(from)); y < std::min(b.height, static_cast<int>(to)); ++y) {
       const Color color = Along(colors, (static_cast<float>(y) - from) / (to - from));
@@ -60,20 +64,22 @@ Layer Light(Attributes& a, const Theme& theme) {
     const float radius = LengthOn(b, size) / 2;
     PaintRound(b, PointOn(b, at), radius, color, [=](Vec2 from, float distance) {
       const float near = std::max(0.0f, 1 - distance / radius), soft = near * near * (3 - 2 * near);
-      return rays == 0 ? soft : soft * std::clamp(std::cos(std::atan2(from.y, from.x) * rays) * 3 + 0.5f, 0.0f, 1.0f);
+      return rays == 0
+                 ? soft
+                 : soft * std::clamp(std::cos(std::atan2(from.y, from.x) * rays) * 3 + 0.5f, 0.0f, 1.0f);
     });
   };
 }
 
 Layer Disc(Attributes& a, const Theme& theme) {
-  return [at = ReadPoint(a, 50), size = a.Number("size", 100), color = theme.ReadColor(a, "color")](Bitmap& b) {
-    PaintDisc(b, PointOn(b, at), LengthOn(b, size) / 2, color);
-  };
+  return [at = ReadPoint(a, 50), size = a.Number("size", 100), color = theme.ReadColor(a, "color")](
+             Bitmap& b) { PaintDisc(b, PointOn(b, at), LengthOn(b, size) / 2, color); };
 }
 
 Layer Stars(Attributes& a, const Theme& theme) {
   return [count = a.Integer("count", 40), top = a.Number("top", 0), bottom = a.Number("bottom", 50),
-          size = a.Number("size", 0.6f), color = theme.ReadColor(a, "color"), seed = a.Integer("seed", 1)](Bitmap& b) {
+          size = a.Number("size", 0.6f), color = theme.ReadColor(a, "color"),
+          seed = a.Integer("seed", 1)](Bitmap& b) {
     for (int i = 0; i < count; ++i) {
       const Vec2 at{Noise(seed, i * 3) * 100, Mix(top, bottom, Noise(seed, i * 3 + 1))};
       const float strength = Mix(0.35f, 1.0f, Noise(seed, i * 3 + 2));
@@ -84,7 +90,8 @@ Layer Stars(Attributes& a, const Theme& theme) {
 
 Layer Ridge(Attributes& a, const Theme& theme) {
   return [foot = a.Number("y", 70), rise = a.Number("height", 10), peaks = a.Number("peaks", 4),
-          smooth = a.Flag("smooth", false), colors = theme.ReadColors(a, "color"), seed = a.Integer("seed", 1)](Bitmap& b) {
+          smooth = a.Flag("smooth", false), colors = theme.ReadColors(a, "color"),
+          seed = a.Integer("seed", 1)](Bitmap& b) {
     const auto corner = [=](int i) { return Noise(seed, i) * 0.6f + (i % 2 ? 0.4f : 0); };
     const float base = PointOn(b, {0, foot}).y, summit = base - LengthOn(b, rise);
     std::vector<float> skyline(static_cast<size_t>(b.width));
@@ -116,14 +123,16 @@ Palette ReadPalette(Attributes& a, const Theme& theme) {
 /// One icon standing on a point, or `count` of them of varied size standing in a line up to `to`.
 Layer Icons(Attributes& a, const Theme& theme) {
   return [icon = std::make_shared<Icon>(theme.IconPath(a.Required("name"), a.place), ReadPalette(a, theme)),
-          at = ReadPoint(a, 100), size = a.Number("size", 100), flip = a.Flag("flip", false), turn = a.Number("turn", 0),
-          alpha = a.Number("alpha", 1), count = a.Integer("count", 1), to = a.Number("to", 100),
-          spread = a.Number("spread", 0), seed = a.Integer("seed", 1)](Bitmap& b) {
+          at = ReadPoint(a, 100), size = a.Number("size", 100), flip = a.Flag("flip", false),
+          turn = a.Number("turn", 0), alpha = a.Number("alpha", 1), count = a.Integer("count", 1),
+          to = a.Number("to", 100), spread = a.Number("spread", 0), seed = a.Integer("seed", 1)](Bitmap& b) {
     for (int i = 0; i < count; ++i) {
       Vec2 foot = at;
       float side = LengthOn(b, size);
       if (count > 1) {
-        foot.x = Mix(at.x, to, (static_cast<float>(i) + Noise(seed, i * 3) * 0.6f - 0.3f) / static_cast<float>(count - 1));
+        foot.x =
+            Mix(at.x, to,
+                (static_cast<float>(i) + Noise(seed, i * 3) * 0.6f - 0.3f) / static_cast<float>(count - 1));
         foot.y += (Noise(seed, i * 3 + 1) - 0.5f) * spread;
         side *= Mix(0.6f, 1.0f, Noise(seed, i * 3 + 2));
       }

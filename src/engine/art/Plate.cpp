@@ -42,7 +42,8 @@ void Plate::PaintFace(Bitmap& bitmap, int top, int height, float density, bool a
     const Color body = asLip ? lipColor : Along(fill, down), edge = Along(border, down);
     const auto paint = [&](int x) {
       const float centreX = static_cast<float>(x) + 0.5f;
-      const float dx = std::abs(centreX - half.x) - half.x + round, dy = std::abs(centreY - half.y) - half.y + round;
+      const float dx = std::abs(centreX - half.x) - half.x + round,
+                  dy = std::abs(centreY - half.y) - half.y + round;
       const float depth = round - (dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max(dx, dy));
       bitmap.Blend(x, top + y, body, Cover(depth - line / 2));
       const bool gap = dash > 0 && std::fmod((dx > dy ? centreY : centreX) / density, dash * 2) > dash * 1.2f;

@@ -140,7 +140,9 @@ const Palette& Theme::PaletteNamed(std::string_view name, Place place) const {
   return Lookup(palettes, name, "palette", place);
 }
 
-const Clip& Theme::ClipNamed(std::string_view name, Place place) const { return Lookup(clips, name, "clip", place); }
+const Clip& Theme::ClipNamed(std::string_view name, Place place) const {
+  return Lookup(clips, name, "clip", place);
+}
 
 std::string_view Theme::IconPath(std::string_view name, Place place) const {
   return Lookup(icons, name, "icon", place);
@@ -158,7 +160,8 @@ std::vector<Color> Theme::ReadColors(Attributes& attributes, std::string_view na
 }
 
 TextStyle Theme::ReadTextStyle(Attributes& a) const {
-  TextStyle style = styles.empty() ? TextStyle{} : Lookup(styles, a.String("style", "body"), "style", a.place);
+  TextStyle style =
+      styles.empty() ? TextStyle{} : Lookup(styles, a.String("style", "body"), "style", a.place);
   style.font = a.Choice("font", {"sans", "serif"}, style.font);
   style.color = ReadColor(a, "color", style.color);
   style.outline = ReadColor(a, "outline", style.outline);

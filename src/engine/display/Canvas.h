@@ -22,7 +22,9 @@ struct Stroke {
   float zoom = 1;
   Look look;
 
-  Rect Covered() const { return target.Grown(look.rotation != 0 ? std::max(target.w, target.h) / 2 : 0).Intersection(clip); }
+  Rect Covered() const {
+    return target.Grown(look.rotation != 0 ? std::max(target.w, target.h) / 2 : 0).Intersection(clip);
+  }
   bool operator==(const Stroke&) const = default;
 };
 
@@ -32,7 +34,9 @@ class Canvas {
   static std::vector<Stroke> Record(Node& root);
 
   /// `where` is in the units of the node being drawn.
-  void Draw(const Paintable& source, Rect where, Look look = {}) { DrawStretched(source, where, where.Size(), look); }
+  void Draw(const Paintable& source, Rect where, Look look = {}) {
+    DrawStretched(source, where, where.Size(), look);
+  }
   void DrawStretched(const Paintable& source, Rect where, Vec2 paintSize, Look look);
 
   // These last until the node being drawn and its children are done.

@@ -5,7 +5,8 @@
 namespace vm {
 
 struct ScreenCapture::Target {
-  Surface surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y), 32, SDL_PIXELFORMAT_RGB888)};
+  Surface surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y),
+                                                 32, SDL_PIXELFORMAT_RGB888)};
   Renderer renderer{SDL_CreateSoftwareRenderer(surface.get())};
 };
 

@@ -24,7 +24,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     // With no display SDL falls back to a driver that shows nothing.
-    if (!started || (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER"))) {
+    if (!started ||
+        (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER"))) {
       throw std::runtime_error("there is no display to open a window on");
     }
     SDL_EnableScreenSaver();
@@ -36,7 +37,8 @@ struct Video {
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const float fit = std::min(static_cast<float>(desktop.w) / kCanvas.x, static_cast<float>(desktop.h) * 0.92f / kCanvas.y);
+  const float fit =
+      std::min(static_cast<float>(desktop.w) / kCanvas.x, static_cast<float>(desktop.h) * 0.92f / kCanvas.y);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(kCanvas.x * fit), static_cast<int>(kCanvas.y * fit),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -92,7 +94,8 @@ class Display::Screen {
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer->Get(), &width, &height);
-    const SDL_Rect drawn = renderer->Draw(shown, FitCanvas(width, height), accelerated ? kCanvasRect : damage);
+    const SDL_Rect drawn =
+        renderer->Draw(shown, FitCanvas(width, height), accelerated ? kCanvasRect : damage);
     if (accelerated) {
       SDL_RenderPresent(renderer->Get());
     } else if (stale) {
@@ -136,7 +139,10 @@ class Display::Screen {
 
  private:
   void MakeRenderer() {
-    SDL_Renderer* made = accelerated ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Renderer* made =
+        accelerated
+            ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     accelerated = made != nullptr;
     renderer.emplace(made ? made : SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window.get())));
     stale = true;
@@ -164,7 +170,8 @@ class Display::Screen {
   bool stale = true;
 };
 
-Display::Display(const std::string& title, const std::string& iconSprite) : screen(std::make_unique<Screen>(title, iconSprite)) {}
+Display::Display(const std::string& title, const std::string& iconSprite)
+    : screen(std::make_unique<Screen>(title, iconSprite)) {}
 
 Display::~Display() = default;
 
@@ -183,7 +190,9 @@ void Display::Run(Engine& engine) {
     if (frozen && engine.TimeScale() == 0) engine.SetTimeScale(timeScale);
 
     const bool changed = screen->Show(engine.Root());
-    const auto millisecondsUntil = [now](double seconds) { return static_cast<int>(std::max(0.0, now + seconds - Clock::Monotonic()) * 1000); };
+    const auto millisecondsUntil = [now](double seconds) {
+      return static_cast<int>(std::max(0.0, now + seconds - Clock::Monotonic()) * 1000);
+    };
     SDL_Delay(static_cast<Uint32>(millisecondsUntil(kFrame)));
     if (changed || engine.Quitting()) continue;
     SDL_WaitEventTimeout(nullptr, millisecondsUntil(screen->minimised ? 1 : engine.SecondsUntilDue()));

@@ -9,7 +9,9 @@ constexpr float kScreensKept = 7;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
-SDL_Rect Pixels(Rect r) { return {Round(r.x), Round(r.y), Round(r.x + r.w) - Round(r.x), Round(r.y + r.h) - Round(r.y)}; }
+SDL_Rect Pixels(Rect r) {
+  return {Round(r.x), Round(r.y), Round(r.x + r.w) - Round(r.x), Round(r.y + r.h) - Round(r.y)};
+}
 
 }  // namespace
 
@@ -27,13 +29,15 @@ SDL_Rect Renderer::Draw(std::span<const Stroke> strokes, const Transform& view, 
   for (const Stroke& stroke : strokes) {
     const SDL_Rect own = Pixels(view.Apply(stroke.clip));
     SDL_Rect clip;
-    if (stroke.Covered().Grown(2).Intersection(damage).Empty() || !SDL_IntersectRect(&own, &area, &clip)) continue;
+    if (stroke.Covered().Grown(2).Intersection(damage).Empty() || !SDL_IntersectRect(&own, &area, &clip))
+      continue;
     SDL_RenderSetClipRect(Get(), &clip);
     Put(stroke, view);
   }
   SDL_RenderSetClipRect(Get(), nullptr);
   SDL_RenderFlush(Get());
-  Trim(static_cast<size_t>(kCanvas.x * kCanvas.y * std::max(view.scale * view.scale, 0.5f) * kScreensKept) * sizeof(Color));
+  Trim(static_cast<size_t>(kCanvas.x * kCanvas.y * std::max(view.scale * view.scale, 0.5f) * kScreensKept) *
+       sizeof(Color));
   return area;
 }
 
@@ -52,8 +56,10 @@ void Renderer::Put(const Stroke& stroke, const Transform& view) {
   const float density = view.scale * stroke.zoom;
   const auto whole = [](float size) { return std::max(1, static_cast<int>(std::ceil(size - 0.05f))); };
   const SDL_Rect target{Round(exact.x), Round(exact.y), whole(exact.w), whole(exact.h)};
-  SDL_Texture* texture = TextureFor(stroke, whole(stroke.paintSize.x * density), whole(stroke.paintSize.y * density), density);
-  SDL_SetTextureBlendMode(texture, stroke.source->opaque && look.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Texture* texture =
+      TextureFor(stroke, whole(stroke.paintSize.x * density), whole(stroke.paintSize.y * density), density);
+  SDL_SetTextureBlendMode(
+      texture, stroke.source->opaque && look.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, look.tint.r, look.tint.g, look.tint.b);
   SDL_SetTextureAlphaMod(texture, look.tint.a);
   if (look.rotation == 0) {
@@ -71,7 +77,8 @@ SDL_Texture* Renderer::TextureFor(const Stroke& stroke, int width, int height, f
   if (stroke.look.greyed) bitmap.GreyOut();
   if (stroke.look.mirrored) bitmap.Mirror();
   for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);  // The order that SDL blends fastest.
-  kept.texture.reset(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  kept.texture.reset(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                       bitmap.height));
   SDL_UpdateTexture(kept.texture.get(), nullptr, bitmap.Row(0), bitmap.width * 4);
   SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeLinear);
   kept.bytes = bitmap.pixels.size() * sizeof(Color);
@@ -81,7 +88,8 @@ SDL_Texture* Renderer::TextureFor(const Stroke& stroke, int width, int height, f
 
 void Renderer::Trim(size_t budget) {
   while (bytes > budget) {
-    const auto oldest = std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    const auto oldest =
+        std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == frame) return;
     bytes -= oldest->second.bytes;
     textures.erase(oldest);

@@ -9,7 +9,8 @@
 
 namespace vm {
 
-/// Puts strokes on an SDL target. Pictures are painted at the size they are shown at and kept within a budget.
+/// Puts strokes on an SDL target. Pictures are painted at the size they are shown at and kept within a
+/// budget.
 class Renderer {
  public:
   /// Takes the SDL renderer over; throws when there is none.

@@ -52,12 +52,14 @@ Value ToValue(T result, Component& owner) {
 /// `Self` is void for an operation that needs no component.
 template <class Self, class... Arguments, class Callable, size_t... I>
 Operation Bind(Callable callable, std::index_sequence<I...>) {
-  return {sizeof...(I), [callable](Component& component, [[maybe_unused]] std::span<const Value> values) -> Value {
+  return {sizeof...(I),
+          [callable](Component& component, [[maybe_unused]] std::span<const Value> values) -> Value {
             const auto invoke = [&] {
               if constexpr (std::is_void_v<Self>) {
                 return callable(FromValue<std::decay_t<Arguments>>(values[I])...);
               } else {
-                return std::invoke(callable, dynamic_cast<Self&>(component), FromValue<std::decay_t<Arguments>>(values[I])...);
+                return std::invoke(callable, dynamic_cast<Self&>(component),
+                                   FromValue<std::decay_t<Arguments>>(values[I])...);
               }
             };
             if constexpr (std::is_void_v<decltype(invoke())>) {

@@ -24,12 +24,15 @@ BoundOperation Resolve(const Node& from, const Call& call) {
   const auto& [owner, member] = call.target;
   BoundOperation found;
   if (owner.empty()) {
-    for (const Node* node = &from; node && !found; node = node->Parent()) found = FindOperation(*node, member);
+    for (const Node* node = &from; node && !found; node = node->Parent())
+      found = FindOperation(*node, member);
   } else if (auto* component = Find<Component>(owner)) {
     found = FindOperation(component->node, member, component);
   }
   const Place& place = from.Origin()->place;
-  if (!found) place.Fail(Format("no {0} in the scene has an operation '{1}'", owner.empty() ? "component above" : owner, member));
+  if (!found)
+    place.Fail(Format("no {0} in the scene has an operation '{1}'", owner.empty() ? "component above" : owner,
+                      member));
   if (found.operation->arity != call.arguments.size()) {
     place.Fail(Format("'{0}' takes {1} arguments", member, found.operation->arity));
   }
@@ -39,7 +42,8 @@ BoundOperation Resolve(const Node& from, const Call& call) {
 }  // namespace
 
 SceneBuilder::Site& SceneBuilder::Current() {
-  if (!currentSite) throw std::logic_error("components are made by scenes, and bind their fields as they are made");
+  if (!currentSite)
+    throw std::logic_error("components are made by scenes, and bind their fields as they are made");
   return *currentSite;
 }
 

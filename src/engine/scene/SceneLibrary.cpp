@@ -42,7 +42,8 @@ constexpr WidgetKind kWidgets[] = {
 
 MemberName ParseMember(const std::string& text) {
   const size_t dot = text.find('.');
-  return dot == std::string::npos ? MemberName{"", text} : MemberName{text.substr(0, dot), text.substr(dot + 1)};
+  return dot == std::string::npos ? MemberName{"", text}
+                                  : MemberName{text.substr(0, dot), text.substr(dot + 1)};
 }
 
 std::string Trimmed(const std::string& text) {
@@ -91,7 +92,8 @@ void NumberNamesakes(std::vector<Blueprint>& siblings) {
 
 }  // namespace
 
-SceneLibrary::SceneLibrary(const Catalogue& catalogue, const std::filesystem::path& folder, std::string language)
+SceneLibrary::SceneLibrary(const Catalogue& catalogue, const std::filesystem::path& folder,
+                           std::string language)
     : catalogue(catalogue), templates(std::move(language)) {
   for (Element& file : ReadMarkupFolder(folder)) {
     if (file.tag == "scene") {
@@ -129,7 +131,8 @@ Blueprint SceneLibrary::Compile(const Element& element) const {
     if (!blueprint.components.back()) element.place.Fail(Format("unknown component '{0}'", name));
   }
   for (const std::string& ref : Words(attributes.String("ref"))) blueprint.refs.push_back(ParseMember(ref));
-  if (dynamic_cast<Button*>(blueprint.prototype.get())) blueprint.click = ParseCalls(attributes.String("click"), element.place);
+  if (dynamic_cast<Button*>(blueprint.prototype.get()))
+    blueprint.click = ParseCalls(attributes.String("click"), element.place);
   blueprint.name = attributes.String("name", NameOf(blueprint, attributes.String("template", element.tag)));
   if (blueprint.components.empty()) attributes.RejectUnread();
   blueprint.settings = attributes.Unread();

@@ -64,7 +64,8 @@ void TemplateSet::Add(Element definition) {
   PickLanguage(definition);
   const std::string name = TakeFrom(definition.attributes, "name");
   if (definition.tag != "template" || name.empty()) place.Fail("expected <template name=...>");
-  if (!templates.emplace(name, std::move(definition)).second) place.Fail(Format("'{0}' is defined twice", name));
+  if (!templates.emplace(name, std::move(definition)).second)
+    place.Fail(Format("'{0}' is defined twice", name));
 }
 
 void TemplateSet::PickLanguage(Element& element) const {
@@ -78,7 +79,8 @@ void TemplateSet::PickLanguage(Element& element) const {
     }
     const std::string stem = name.substr(0, name.size() - 2), twin = stem + (suffix == "jp" ? "en" : "jp");
     if (!element.Find(twin)) element.place.Fail(Format("'{0}' is missing", twin));
-    if (suffix == language) kept.push_back({stem.empty() ? "text" : stem.substr(0, stem.size() - 1), attribute.value});
+    if (suffix == language)
+      kept.push_back({stem.empty() ? "text" : stem.substr(0, stem.size() - 1), attribute.value});
   }
   element.attributes = std::move(kept);
   for (Element& child : element.children) PickLanguage(child);
@@ -111,10 +113,12 @@ void TemplateSet::Expand(const Element& element, const Scope& scope, std::vector
   }
   for (const Element& child : element.children) Expand(child, scope, made.children);
   const auto definition = templates.find(made.tag);
-  out.push_back(definition == templates.end() ? std::move(made) : Apply(definition->second, std::move(made), scope.depth + 1));
+  out.push_back(definition == templates.end() ? std::move(made)
+                                              : Apply(definition->second, std::move(made), scope.depth + 1));
 }
 
-void TemplateSet::Repeat(const Element& element, Attributes attributes, Scope scope, std::vector<Element>& out) const {
+void TemplateSet::Repeat(const Element& element, Attributes attributes, Scope scope,
+                         std::vector<Element>& out) const {
   std::vector<std::string> items = Words(attributes.String("each"));
   const int from = attributes.Integer("from", 0), count = attributes.Integer("count", 0);
   for (int i = 0; i < count; ++i) items.push_back(std::to_string(from + i));
@@ -130,7 +134,8 @@ Element TemplateSet::Apply(const Element& definition, Element use, int depth) co
   if (depth > kDeepestNesting) use.place.Fail(Format("<{0}> contains itself", use.tag));
   Scope scope{definition.attributes, &use.children, depth};
   for (Attribute& parameter : scope.values) {
-    if (std::string given = TakeFrom(use.attributes, parameter.name); !given.empty()) parameter.value = std::move(given);
+    if (std::string given = TakeFrom(use.attributes, parameter.name); !given.empty())
+      parameter.value = std::move(given);
   }
   std::vector<Element> roots;
   for (const Element& child : definition.children) Expand(child, scope, roots);

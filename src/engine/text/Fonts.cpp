@@ -12,8 +12,12 @@ namespace {
 
 constexpr size_t kEmoji = 2;
 constexpr const char* kFiles[] = {"NotoSansCJK-Bold.ttc", "NotoSerifCJK-Bold.ttc", "NotoColorEmoji.ttf"};
-constexpr const char* kFolders[] = {"opentype/noto", "truetype/noto", "noto-cjk", "noto",
-                                    "google-noto-sans-cjk-fonts", "google-noto-serif-cjk-fonts"};
+constexpr const char* kFolders[] = {"opentype/noto",
+                                    "truetype/noto",
+                                    "noto-cjk",
+                                    "noto",
+                                    "google-noto-sans-cjk-fonts",
+                                    "google-noto-serif-cjk-fonts"};
 constexpr int kStepsPerPixel = 4, kMeasuringPixels = 500;
 constexpr float kEmojiAdvance = 1.2f;
 constexpr size_t kGlyphBudget = 2 << 20;
@@ -24,7 +28,8 @@ class Font {
   explicit Font(const char* file) {
     if (!TTF_WasInit()) TTF_Init();
     for (const char* folder : kFolders) {
-      if (!font) font.reset(TTF_OpenFont((std::filesystem::path("/usr/share/fonts") / folder / file).c_str(), 0));
+      if (!font)
+        font.reset(TTF_OpenFont((std::filesystem::path("/usr/share/fonts") / folder / file).c_str(), 0));
     }
     if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
@@ -32,7 +37,8 @@ class Font {
 
   TTF_Font* Get() { return font.get(); }
   TTF_Font* AtSize(int wanted) {
-    if (std::exchange(steps, wanted) != wanted) TTF_SetFontSizeDPI(Get(), steps, 72 / kStepsPerPixel, 72 / kStepsPerPixel);
+    if (std::exchange(steps, wanted) != wanted)
+      TTF_SetFontSizeDPI(Get(), steps, 72 / kStepsPerPixel, 72 / kStepsPerPixel);
     return Get();
   }
 
@@ -83,7 +89,8 @@ float Advance(Typeface face, char32_t code) {
   const auto index = FontFor(face, code);
   if (!index || *index == kEmoji) return known->second = index ? kEmojiAdvance : 0;
   int advance = 0;
-  TTF_GlyphMetrics32(FontAt(*index).AtSize(kMeasuringPixels * kStepsPerPixel), code, nullptr, nullptr, nullptr, nullptr, &advance);
+  TTF_GlyphMetrics32(FontAt(*index).AtSize(kMeasuringPixels * kStepsPerPixel), code, nullptr, nullptr,
+                     nullptr, nullptr, &advance);
   return known->second = static_cast<float>(advance) / kMeasuringPixels;
 }
 

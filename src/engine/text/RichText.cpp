@@ -39,7 +39,8 @@ struct OpenTags {
     }
     int size = 0;
     const char* end = tag.data() + tag.size();
-    if (!tag.starts_with("size=") || std::from_chars(tag.data() + 5, end, size).ptr != end || size <= 0) return false;
+    if (!tag.starts_with("size=") || std::from_chars(tag.data() + 5, end, size).ptr != end || size <= 0)
+      return false;
     sizes.push_back(static_cast<float>(std::min(size, kLargestSize)));
     return true;
   }

@@ -8,9 +8,10 @@
 namespace vm {
 namespace {
 
-constexpr std::u32string_view kNeverStartsLine = U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
+constexpr std::u32string_view kNeverStartsLine =
+    U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
 constexpr std::u32string_view kNeverEndsLine = U"「『（【〔《〈(";
-constexpr float kGlyphHeight = 1.1f;      // What a lone line needs, in ems.
+constexpr float kGlyphHeight = 1.1f;  // What a lone line needs, in ems.
 constexpr float kCentreToBaseline = 0.37f;
 constexpr float kSlack = 0.5f;
 
@@ -26,7 +27,8 @@ float Share(Align align) { return static_cast<float>(align) / 2; }
 
 /// The pen seldom stands on a whole pixel, so each column is shared between two.
 void Stamp(Bitmap& bitmap, const Fonts::Glyph& glyph, Vec2 pen, Color color) {
-  const int left = static_cast<int>(std::floor(pen.x)) + glyph.left, top = static_cast<int>(std::lround(pen.y)) + glyph.top;
+  const int left = static_cast<int>(std::floor(pen.x)) + glyph.left,
+            top = static_cast<int>(std::lround(pen.y)) + glyph.top;
   if (glyph.inColor) return bitmap.Blend(left, top, glyph.picture);
   const int lag = static_cast<int>((pen.x - std::floor(pen.x)) * 256);
   for (int y = 0; y < glyph.picture.height; ++y) {
@@ -82,21 +84,27 @@ TextBlock::TextBlock(std::string_view text, const TextOptions& options, Vec2 box
   // Texts that look the same share one picture.
   const auto bits = [](Color c) { return c.r << 16 | c.g << 8 | c.b; };
   const auto fine = [](float value) { return static_cast<int>(value * 100); };
-  id = std::hash<std::string>()(Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", text, style.font, bits(style.color),
-                                       bits(style.outline), fine(style.size * shrink), fine(style.outlineWidth),
-                                       fine(extent.x), fine(extent.y), options.align, options.hasTags));
+  id = std::hash<std::string>()(Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", text, style.font,
+                                       bits(style.color), bits(style.outline), fine(style.size * shrink),
+                                       fine(style.outlineWidth), fine(extent.x), fine(extent.y),
+                                       options.align, options.hasTags));
 }
 
-float TextBlock::SizeOf(const Letter& letter) const { return (letter.size > 0 ? letter.size : options.style.size) * shrink; }
+float TextBlock::SizeOf(const Letter& letter) const {
+  return (letter.size > 0 ? letter.size : options.style.size) * shrink;
+}
 
-float TextBlock::WidthOf(const Letter& letter) const { return Fonts::Advance(options.style.font, letter.code) * SizeOf(letter); }
+float TextBlock::WidthOf(const Letter& letter) const {
+  return Fonts::Advance(options.style.font, letter.code) * SizeOf(letter);
+}
 
 TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
   Line line{first, first}, atLastBreak;
   for (float pen = 0; line.end < letters.size(); ++line.end) {
     const Letter& letter = letters[line.end];
     if (line.end > first && CanBreakBetween(letters[line.end - 1].code, letter.code)) atLastBreak = line;
-    if (letter.code == '\n') return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
+    if (letter.code == '\n')
+      return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
     pen += WidthOf(letter);
     if (letter.code != ' ') {
       if (options.wraps && pen > box.x + kSlack && line.end > first) {
@@ -116,13 +124,15 @@ bool TextBlock::BreakLines() {
   extent = {};
   for (size_t next = 0; next < letters.size(); next = lines.back().end) {
     const Line& line = lines.emplace_back(LineFrom(next, splitsWord));
-    extent = {std::max(extent.x, line.width), extent.y + line.size * (next == 0 ? kGlyphHeight : options.style.leading)};
+    extent = {std::max(extent.x, line.width),
+              extent.y + line.size * (next == 0 ? kGlyphHeight : options.style.leading)};
   }
   return !splitsWord && extent.x <= box.x + kSlack && extent.y <= box.y + kSlack;
 }
 
 Rect TextBlock::Ink() const {
-  const Rect set{(box.x - extent.x) * Share(options.align), (box.y - extent.y) * Share(options.verticalAlign), extent.x, extent.y};
+  const Rect set{(box.x - extent.x) * Share(options.align), (box.y - extent.y) * Share(options.verticalAlign),
+                 extent.x, extent.y};
   return set.Grown(std::ceil(options.style.outlineWidth * 2 + options.style.size * 0.15f));
 }
 
@@ -139,10 +149,12 @@ Bitmap TextBlock::Paint(int width, int height, float density) const {
   float bottom = margin;
   for (const Line& line : lines) {
     bottom += line.size * (line.first == 0 ? kGlyphHeight : style.leading);
-    Vec2 pen{margin + (extent.x - line.width) * Share(options.align), bottom + line.size * (kCentreToBaseline - kGlyphHeight / 2)};
+    Vec2 pen{margin + (extent.x - line.width) * Share(options.align),
+             bottom + line.size * (kCentreToBaseline - kGlyphHeight / 2)};
     for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {
       if (letter.code == '\n') continue;
-      Stamp(bitmap, Fonts::Render(style.font, letter.code, SizeOf(letter) * density), pen * density, letter.color.value_or(style.color));
+      Stamp(bitmap, Fonts::Render(style.font, letter.code, SizeOf(letter) * density), pen * density,
+            letter.color.value_or(style.color));
       pen.x += WidthOf(letter);
     }
   }

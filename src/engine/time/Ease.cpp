@@ -10,7 +10,9 @@ float In(float t, float power) { return std::pow(t, power); }
 float Out(float t, float power) { return 1 - In(1 - t, power); }
 float InOut(float t, float power) { return t < 0.5f ? In(2 * t, power) / 2 : 1 - In(2 - 2 * t, power) / 2; }
 float Back(float t) { return t * t * (2.70158f * t - 1.70158f); }
-float Bounce(float t) { return 1 - std::abs(std::cos(t * t * 3.5f * std::numbers::pi_v<float>)) * In(1 - t, 1.5f); }
+float Bounce(float t) {
+  return 1 - std::abs(std::cos(t * t * 3.5f * std::numbers::pi_v<float>)) * In(1 - t, 1.5f);
+}
 
 }  // namespace
 

@@ -13,18 +13,22 @@ void Waiting::await_suspend(Routine::Frame frame) {
 
 Waiting Seconds(float seconds) { return operator co_await(Engine::Get().Animate().Wait(seconds)); }
 
-Waiting RealSeconds(float seconds) { return operator co_await(Engine::Get().Animate().RealTime().Wait(seconds)); }
+Waiting RealSeconds(float seconds) {
+  return operator co_await(Engine::Get().Animate().RealTime().Wait(seconds));
+}
 
 Waiting NextFrame() {
   return Waiting([](Waiting::Resume resume) { Engine::Get().Time().nextFrame.push_back(std::move(resume)); });
 }
 
 Waiting EndOfFrame() {
-  return Waiting([](Waiting::Resume resume) { Engine::Get().Time().endOfFrame.push_back(std::move(resume)); });
+  return Waiting(
+      [](Waiting::Resume resume) { Engine::Get().Time().endOfFrame.push_back(std::move(resume)); });
 }
 
 Waiting LoadScene(std::string name) {
-  return Waiting([name = std::move(name)](Waiting::Resume resume) { Engine::Get().LoadScene(name, std::move(resume)); });
+  return Waiting(
+      [name = std::move(name)](Waiting::Resume resume) { Engine::Get().LoadScene(name, std::move(resume)); });
 }
 
 Waiting operator co_await(Tween tween) {

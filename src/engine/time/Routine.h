@@ -73,7 +73,8 @@ Waiting Seconds(float seconds);
 Waiting RealSeconds(float seconds);
 Waiting NextFrame();
 Waiting EndOfFrame();
-/// Goes on once the scene's components have started. Only a routine that `Engine::Get()` runs outlives the load.
+/// Goes on once the scene's components have started. Only a routine that `Engine::Get()` runs outlives the
+/// load.
 Waiting LoadScene(std::string name);
 /// Waits for the tween's end. A killed tween never ends.
 Waiting operator co_await(Tween tween);

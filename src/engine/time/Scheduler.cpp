@@ -58,7 +58,8 @@ void Scheduler::Advance(double realSeconds) {
 }
 
 void Scheduler::Sweep() {
-  std::erase_if(fibers, [](const auto& fiber) { return fiber->owner.expired() || fiber->routine.frame.done(); });
+  std::erase_if(fibers,
+                [](const auto& fiber) { return fiber->owner.expired() || fiber->routine.frame.done(); });
   std::erase_if(timelines, [](const auto& line) { return !line->Alive(); });
 }
 

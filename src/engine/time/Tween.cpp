@@ -30,7 +30,10 @@ void ShowClip(Node& node, const Clip& clip, float t) {
 
 Tween Tween::Add(float seconds, Ease ease, Begin begin, std::function<void()> call) {
   if (const auto line = timeline.lock()) {
-    line->Add({.length = std::max(seconds, 0.0f), .ease = ease, .begin = std::move(begin), .call = std::move(call)});
+    line->Add({.length = std::max(seconds, 0.0f),
+               .ease = ease,
+               .begin = std::move(begin),
+               .call = std::move(call)});
   }
   return *this;
 }
@@ -46,7 +49,8 @@ Tween Tween::Change(Target& target, T to, float seconds, Ease ease, Get get, Set
 
 template <class Target, class T>
 Tween Tween::ChangeField(Target& target, T Target::*field, T to, float seconds, Ease ease) {
-  return Change(target, to, seconds, ease, std::mem_fn(field), [field](Target& owner, T value) { owner.*field = value; });
+  return Change(target, to, seconds, ease, std::mem_fn(field),
+                [field](Target& owner, T value) { owner.*field = value; });
 }
 
 Tween Tween::Wait(float seconds) { return Add(seconds, Ease::Linear, {}); }

@@ -29,7 +29,8 @@ class Tween {
   /// Makes the next step start together with the last one.
   Tween Join();
 
-  Tween Value(float from, float to, float seconds, std::function<void(float)> apply, Ease ease = Ease::OutQuad);
+  Tween Value(float from, float to, float seconds, std::function<void(float)> apply,
+              Ease ease = Ease::OutQuad);
   /// Moves the node's centre to a point of the canvas.
   Tween Move(Node& node, Vec2 to, float seconds, Ease ease = Ease::OutQuad);
   /// Moves the node to an offset from where its layout puts it.

@@ -37,12 +37,14 @@ void Image::Draw(Canvas& canvas) {
   const float side = std::min(Bounds().w, Bounds().h);
   const Rect where = artwork->square ? Rect::Around(Bounds().Centre(), {side, side}) : Bounds();
   if (glow > 0 && !locked) {
-    canvas.Draw(Theme::Get().SpriteNamed("glow"), where.Grown(side * 0.3f), {(artwork->glow * color).Faded(glow)});
+    canvas.Draw(Theme::Get().SpriteNamed("glow"), where.Grown(side * 0.3f),
+                {(artwork->glow * color).Faded(glow)});
   }
   const Look look{color, rotation, locked, mirrored};
   if (fillAmount >= 1 && textureOffset == Vec2{}) return canvas.Draw(*artwork, where, look);
   canvas.Within({where.x, where.y, where.w * fillAmount, where.h}, [&] {
-    const Vec2 shift{std::floor(textureOffset.x) - textureOffset.x, std::floor(textureOffset.y) - textureOffset.y};
+    const Vec2 shift{std::floor(textureOffset.x) - textureOffset.x,
+                     std::floor(textureOffset.y) - textureOffset.y};
     for (const Vec2 tile : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
       const Vec2 at = shift + tile;
       canvas.Draw(*artwork, {where.x + at.x * where.w, where.y + at.y * where.h, where.w, where.h}, look);

@@ -31,7 +31,8 @@ class Image : public Graphic {
   void Draw(Canvas& canvas) override;
 
  protected:
-  static const Artwork* ReadSprite(Attributes& attributes, std::string_view name, std::string_view fallback = "");
+  static const Artwork* ReadSprite(Attributes& attributes, std::string_view name,
+                                   std::string_view fallback = "");
 
   const Artwork* artwork = nullptr;
 };

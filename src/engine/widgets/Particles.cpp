@@ -18,10 +18,10 @@ double Now() { return Engine::Get().Time().clock.scaled; }
 struct Particles::Recipe {
   int count;
   bool loop;
-  float life, stagger;       // Seconds that one lives, and over which they set out.
-  float direction, spread;   // Degrees clockwise from straight up.
+  float life, stagger;      // Seconds that one lives, and over which they set out.
+  float direction, spread;  // Degrees clockwise from straight up.
   float gravity, spin;
-  std::vector<float> speed;  // The slowest and the fastest.
+  std::vector<float> speed;       // The slowest and the fastest.
   std::vector<float> size, fade;  // Over a life, like the colours.
   std::vector<Color> colors;
 };
@@ -53,14 +53,16 @@ void Particles::Draw(Canvas& canvas) {
     const double since = Now() - *startedAt - static_cast<double>(recipe->stagger) * i / recipe->count;
     const double lives = std::floor(since / recipe->life);
     if (lives < 0 || (lives > 0 && !recipe->loop)) continue;
-    DrawOne(canvas, static_cast<uint32_t>(i + lives * recipe->count), static_cast<float>(since - lives * recipe->life));
+    DrawOne(canvas, static_cast<uint32_t>(i + lives * recipe->count),
+            static_cast<float>(since - lives * recipe->life));
   }
 }
 
 void Particles::DrawOne(Canvas& canvas, uint32_t index, float age) const {
   const auto chance = [&](uint32_t what) { return Noise(seed, index * 6 + what); };
   const float t = age / recipe->life;
-  const float angle = (recipe->direction + (chance(0) - 0.5f) * recipe->spread) * std::numbers::pi_v<float> / 180;
+  const float angle =
+      (recipe->direction + (chance(0) - 0.5f) * recipe->spread) * std::numbers::pi_v<float> / 180;
   const float flown = Along(recipe->speed, chance(1)) * age * (recipe->loop ? 1 : 1 - t / 2);
   const Vec2 at = Vec2{chance(2) * Bounds().w, chance(3) * Bounds().h + recipe->gravity * age * age / 2} +
                   Vec2{std::sin(angle), -std::cos(angle)} * flown;

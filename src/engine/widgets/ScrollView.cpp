@@ -58,7 +58,8 @@ void ScrollView::Fling() {
   if (Now() - sampledAt > kRestingFinger) return;
   // A quartic ease sets out at four times its mean speed.
   const float reach = std::clamp(speed, -kFastestFling, kFastestFling) * kGlideSeconds / 4;
-  glide = Animate().RealTime().Value(Distance(), Distance() + reach, kGlideSeconds, [this](float at) { Place(at); }, Ease::OutQuart);
+  glide = Animate().RealTime().Value(
+      Distance(), Distance() + reach, kGlideSeconds, [this](float at) { Place(at); }, Ease::OutQuart);
 }
 
 void ScrollView::Draw(Canvas& canvas) {
@@ -72,8 +73,9 @@ void ScrollView::DrawOverChildren(Canvas& canvas) {
   if (range <= 0) return;
   const float length = std::max(kShortestBar, view * view / (view + range));
   const float at = (view - length) * Distance() / range;
-  canvas.Draw(Theme::Get().SpriteNamed("scroll-thumb"), sideways ? Rect{at, Bounds().h - kBarWidth, length, kBarWidth}
-                                                                 : Rect{Bounds().w - kBarWidth, at, kBarWidth, length});
+  canvas.Draw(Theme::Get().SpriteNamed("scroll-thumb"),
+              sideways ? Rect{at, Bounds().h - kBarWidth, length, kBarWidth}
+                       : Rect{Bounds().w - kBarWidth, at, kBarWidth, length});
 }
 
 }  // namespace vm

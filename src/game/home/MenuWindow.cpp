@@ -11,14 +11,14 @@ constexpr StageLevel Easy = StageLevel::Easy, Normal = StageLevel::Normal, Hard 
 
 /// The clear that lets each chapter be read again, in the order of the buttons.
 constexpr Milestone kChapters[] = {
-    {StageType::Special, 0, Hard},     {StageType::Normal, 3, Easy},      {StageType::Normal, 7, Easy},
-    {StageType::Normal, 1, Normal},    {StageType::Normal, 4, Normal},    {StageType::Normal, 7, Normal},
-    {StageType::Normal, 2, Hard},      {StageType::Normal, 4, Hard},      {StageType::Normal, 7, Hard},
-    {StageType::NightMare, 0, Easy},   {StageType::NightMare, 6, Easy},   {StageType::NightMare, 0, Normal},
-    {StageType::NightMare, 6, Normal}, {StageType::NightMare, 0, Hard},   {StageType::NightMare, 6, Hard},
-    {StageType::Second, 0, Easy},      {StageType::Second, 1, Easy},      {StageType::Second, 2, Easy},
-    {StageType::Second, 5, Easy},      {StageType::Second, 0, Normal},    {StageType::Second, 1, Normal},
-    {StageType::Second, 3, Normal},    {StageType::Second, 4, Normal},    {StageType::Second, 5, Normal},
+    {StageType::Special, 0, Hard},     {StageType::Normal, 3, Easy},    {StageType::Normal, 7, Easy},
+    {StageType::Normal, 1, Normal},    {StageType::Normal, 4, Normal},  {StageType::Normal, 7, Normal},
+    {StageType::Normal, 2, Hard},      {StageType::Normal, 4, Hard},    {StageType::Normal, 7, Hard},
+    {StageType::NightMare, 0, Easy},   {StageType::NightMare, 6, Easy}, {StageType::NightMare, 0, Normal},
+    {StageType::NightMare, 6, Normal}, {StageType::NightMare, 0, Hard}, {StageType::NightMare, 6, Hard},
+    {StageType::Second, 0, Easy},      {StageType::Second, 1, Easy},    {StageType::Second, 2, Easy},
+    {StageType::Second, 5, Easy},      {StageType::Second, 0, Normal},  {StageType::Second, 1, Normal},
+    {StageType::Second, 3, Normal},    {StageType::Second, 4, Normal},  {StageType::Second, 5, Normal},
 };
 
 }  // namespace

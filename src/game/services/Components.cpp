@@ -5,8 +5,6 @@
 
 namespace vm {
 
-void AddServiceComponents(Catalogue& catalogue) {
-  catalogue.Add<SoundManager>("SoundManager");
-}
+void AddServiceComponents(Catalogue& catalogue) { catalogue.Add<SoundManager>("SoundManager"); }
 
 }  // namespace vm

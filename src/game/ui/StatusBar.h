@@ -18,7 +18,8 @@ class StatusBar : public Component, public HomePart {
   void UpdateWallet();
   void UpdateRankText();
   void HideRecoveryStaminaButton() { staminaRecoveryButton.SetActive(false); }
-  OPERATIONS(Component, UpdateGoldText, UpdateExpText, UpdateTicketText, UpdateRankText, HideRecoveryStaminaButton);
+  OPERATIONS(Component, UpdateGoldText, UpdateExpText, UpdateTicketText, UpdateRankText,
+             HideRecoveryStaminaButton);
 
  private:
   Text& goldText = Ref<Text>("goldText");

@@ -24,7 +24,8 @@ void Window::OpenWindow() {
 void Window::CloseWindow() {
   windowTween.Kill();
   if (style.tween) {
-    windowTween = Animate().Scale(node, 0, WindowAnimTime, Ease::InBack).Call([this] { node.SetActive(false); });
+    windowTween =
+        Animate().Scale(node, 0, WindowAnimTime, Ease::InBack).Call([this] { node.SetActive(false); });
   } else {
     node.SetActive(false);
   }

@@ -21,7 +21,8 @@ TEST_F(MenuWindowTest, AVolumeIsHeardAtOnceAndSurvivesARestart) {
 TEST_F(MenuWindowTest, OnlyChaptersAlreadyReachedCanBeReadAgain) {
   ReachHome(Cleared({kLessonsDone, {StageType::Second, 5, StageLevel::Normal}}));
   Press("MenuWindow.OpenWindow");
-  for (size_t i = 0; i < 24; ++i) EXPECT_EQ(Field("MenuWindow", "stageButtons", i).interactable, i == 0 || i == 23) << i;
+  for (size_t i = 0; i < 24; ++i)
+    EXPECT_EQ(Field("MenuWindow", "stageButtons", i).interactable, i == 0 || i == 23) << i;
 }
 
 TEST_P(Tour, Menu) {
