@@ -1,0 +1,76 @@
+#include "engine/EngineTest.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
+
+namespace vm {
+namespace {
+
+class InputTest : public EngineTest {
+ protected:
+  void Count(std::string_view button) {
+    Named<Button>(button).onClick.Connect(*engine, [this] { ++clicks; });
+  }
+  void Stroke(Vec2 from, Vec2 to) {
+    engine->GetInput().Down(from);
+    for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+      engine->Frame(1.0 / 60, [&] { engine->GetInput().Move(Mix(from, to, t)); });
+    }
+    engine->GetInput().Up(to);
+  }
+  void Tap(Vec2 at) { Stroke(at, at); }
+
+  int clicks = 0;
+};
+
+TEST_F(InputTest, WhatIsOnTopTakesThePressAndLeavingAButtonCallsItOff) {
+  Load(
+      "<button name='under' x='0' y='0' w='200' h='100'/><button x='100' w='100' "
+      "interactable='false'/><text/>");
+  Count("under");
+  Tap({150, 50});
+  Stroke({50, 50}, {50, 400});
+  EXPECT_EQ(clicks, 0);
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, ADragScrollsOnWithInertiaAndPressesNothing) {
+  Load("<scroll name='view' y='0' h='400' layout='column'><button name='tall' h='3000'/></scroll>");
+  Count("tall");
+  auto& view = Named<ScrollView>("view");
+  Stroke({100, 300}, {100, 200});
+  EXPECT_EQ(view.Distance(), 100);
+  Pass(2);
+  EXPECT_GT(view.Distance(), 200);
+  Tap({100, 500});  // The button reaches here, but the view doesn't.
+  EXPECT_EQ(clicks, 0);
+  Stroke({100, 300}, {100, 295});
+  EXPECT_EQ(clicks, 1);
+  engine->GetInput().Wheel({100, 100}, -100);
+  EXPECT_EQ(view.Distance(), 2600);
+}
+
+TEST_F(InputTest, OneToggleOfAGroupIsOn) {
+  Load("<row><toggle name='a' grouped='true' on='true'/><toggle name='b' grouped='true'/></row>");
+  Tap({600, 50});
+  Tap({600, 50});
+  EXPECT_FALSE(Named<Toggle>("a").IsOn());
+  EXPECT_TRUE(Named<Toggle>("b").IsOn());
+}
+
+TEST_F(InputTest, TypingGoesToTheFocusedInputAndErasesWholeCharacters) {
+  Load("<column><input name='mail'/><input name='password' masked='true'/></column>");
+  Input& input = engine->GetInput();
+  input.Type("lost");
+  Tap({100, 100});
+  input.Type("aあ\n");
+  input.Key("Backspace");
+  input.Key("Tab");
+  input.Type("secret");
+  EXPECT_EQ(Named<TextInput>("mail").GetText(), "a");
+  EXPECT_EQ(Named<TextInput>("password").GetText(), "secret");
+}
+
+}  // namespace
+}  // namespace vm
