@@ -1,5 +1,7 @@
 #include "game/home/MenuWindow.h"
 
+#include "game/services/NotificationManager.h"
+#include "game/services/ScreenShotShareManager.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
@@ -36,13 +38,43 @@ void MenuWindow::OnInit() {
   };
   follow(bgmSlider, &Data::SetSoundBgmVolume, &SoundManager::SetBGMVolume);
   follow(seSlider, &Data::SetSoundSeVolume, &SoundManager::SetSEVolume);
+  InitNotificationToggles();
+}
+
+void MenuWindow::InitNotificationToggles() {
+  using Notices = NotificationManager;
+  BindSwitch(toggleGachaAdOn, toggleGachaAdOff, Notices::IsGachaAdNotifyOn(), Notices::SetGachaAdNotifyOn);
+  BindSwitch(toggleBonusStageOn, toggleBonusStageOff, Notices::IsBonusStageNotifyOn(), Notices::SetBonusStageNotifyOn);
+  BindSwitch(toggleBlackSmithOn, toggleBlackSmithOff, Notices::IsBlackSmithNotifyOn(), Notices::SetBlackSmithNotifyOn);
+}
+
+void MenuWindow::BindSwitch(Toggle& on, Toggle& off, bool isOn, void (*store)(bool)) {
+  for (const bool meaning : {true, false}) {
+    Toggle& toggle = meaning ? on : off;
+    toggle.onValueChanged.Clear();
+    toggle.SetOnWithoutNotify(meaning == isOn);
+    toggle.onValueChanged.Connect(*this, [=](bool chosen) {
+      if (!chosen) return;
+      store(meaning);
+      PlaySE(SEName::DecideA);
+    });
+  }
 }
 
 void MenuWindow::UpdateStageButtons() {
   for (size_t i = 0; i < std::size(kChapters); ++i) stageButtons.at(i)->interactable = kChapters[i].Cleared();
 }
 
-void MenuWindow::OpenSoundPanel() { Show(soundPanel); }
+void MenuWindow::ShareHomeScreen() {
+  constexpr float kUntilFadeHasCleared = 0.45f;
+  CloseWindow();
+  After(kUntilFadeHasCleared, [] { Find<ScreenShotShareManager>()->TweetWithScreenshot(); });
+}
+
+void MenuWindow::OpenSoundPanel() {
+  InitNotificationToggles();
+  Show(soundPanel);
+}
 
 void MenuWindow::Show(Node& panel) {
   panel.SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 #include "game/ui/Window.h"
 
 namespace vm {
@@ -12,6 +13,8 @@ class MenuWindow : public Window {
   MenuWindow() : Window(kFadingWindow) {}
 
   void UpdateStageButtons();
+  void InitNotificationToggles();
+  void ShareHomeScreen();
   void OpenSoundPanel();
   void CloseSoundPanel() { Hide(soundPanel); }
   void OpenCreatorPanel() { Show(creatorPanel); }
@@ -20,12 +23,13 @@ class MenuWindow : public Window {
   void CloseStoryPanel() { Hide(storyPanel); }
   void OpenStaffRollPanel() { staffRollPanel.SetActive(true); }
   void CloseStaffRollPanel() { staffRollPanel.SetActive(false); }
-  OPERATIONS(Window, UpdateStageButtons, OpenSoundPanel, CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel,
+  OPERATIONS(Window, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel, CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel,
              OpenStoryPanel, CloseStoryPanel, OpenStaffRollPanel, CloseStaffRollPanel);
 
  private:
   void OnInit() override;
   void OnOpen() override { UpdateStageButtons(); }
+  void BindSwitch(Toggle& on, Toggle& off, bool isOn, void (*store)(bool));
   static void Show(Node& panel);
   static void Hide(Node& panel);
 
@@ -33,6 +37,12 @@ class MenuWindow : public Window {
   Node& soundPanel = Ref("soundPanel");
   Node& creatorPanel = Ref("creatorPanel");
   Node& storyPanel = Ref("storyPanel");
+  Toggle& toggleGachaAdOn = Ref<Toggle>("toggleGachaAdOn");
+  Toggle& toggleBonusStageOn = Ref<Toggle>("toggleBonusStageOn");
+  Toggle& toggleBlackSmithOn = Ref<Toggle>("toggleBlackSmithOn");
+  Toggle& toggleGachaAdOff = Ref<Toggle>("toggleGachaAdOff");
+  Toggle& toggleBonusStageOff = Ref<Toggle>("toggleBonusStageOff");
+  Toggle& toggleBlackSmithOff = Ref<Toggle>("toggleBlackSmithOff");
   std::vector<Button*> stageButtons = Refs<Button>("stageButtons");
   Slider& bgmSlider = Ref<Slider>("bgmSlider");
   Slider& seSlider = Ref<Slider>("seSlider");

@@ -1,9 +1,13 @@
 #include "game/state/Components.h"
 
 #include "engine/scene/Catalogue.h"
+#include "game/state/FirebaseManager.h"
 
 namespace vm {
 
-void AddStateComponents(Catalogue&) {}
+void AddStateComponents(Catalogue& catalogue) {
+  catalogue.Add<FirebaseInit>("FirebaseInit");
+  catalogue.Add<FirebaseManager>("FirebaseManager");
+}
 
 }  // namespace vm

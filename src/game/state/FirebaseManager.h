@@ -1,19 +1,21 @@
 #pragma once
 
+#include "engine/Component.h"
+
 namespace vm {
 
 /// Checks at start-up that the cloud backup can work.
-class FirebaseManager {
+class FirebaseManager : public Component {
  public:
   static bool IsFirebaseReady();
 
-  void Start();
+ private:
+  void Start() override;
 };
 
 /// Logs what the same check says, and keeps nothing.
-class FirebaseInit {
- public:
-  void Start();
+class FirebaseInit : public Component {
+  void Start() override;
 };
 
 }  // namespace vm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/widgets/Text.h"
+
+namespace vm {
+
+/// The desktop's share sheet: the text goes to the clipboard, and the sheet tells where the picture is.
+class ShareSheet : public Component {
+ public:
+  OPERATIONS(Component, OpenPicture, Close);
+
+  /// Answers whether the text reached the clipboard.
+  bool Open(const std::filesystem::path& picture, const std::string& subject, const std::string& text);
+  void OpenPicture();
+  void Close();
+
+ private:
+  Text& subjectText = Ref<Text>("subjectText");
+  Text& shareText = Ref<Text>("shareText");
+  Text& pathText = Ref<Text>("pathText");
+};
+
+/// Captures the screen and hands it to the share sheet with a fixed text.
+class ScreenShotShareManager : public Component {
+ public:
+  OPERATIONS(Component, TweetWithScreenshot, TweetGachaWithScreenshot);
+
+  void TweetWithScreenshot() { Run(ShareProcess(defaultShareText)); }
+  void TweetGachaWithScreenshot() { Run(ShareProcess(gachaShareText)); }
+
+ private:
+  Routine ShareProcess(std::string text);
+
+  ShareSheet& sheet = Ref<ShareSheet>("sheet");
+  const std::string defaultShareText = "Vellumarkでここまで倒せたよ！ #Vellumark";
+  const std::string gachaShareText =
+      "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
+      Settings().String("android-page") + "\n" + Settings().String("ios-page");
+};
+
+}  // namespace vm

@@ -1,0 +1,111 @@
+#include <thread>
+
+#include "cloud/HttpServer.h"
+#include "platform/CloudClient.h"
+#include "support/GameTest.h"
+
+namespace vm {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class DataTransferTest : public GameTest {
+ protected:
+  void OpenPanel() {
+    Press("MenuWindow.OpenWindow");
+    Press("DataTransferUI.Open");
+  }
+
+  void Type(const char* field, const char* text) {
+    Tap(Field("DataTransferUI", field));
+    Do({{"do", "type"}, {"text", text}});
+  }
+
+  void TypeAccount() {
+    Type("emailInput", "wren@atlas.test");
+    Type("passwordInput", "open sesame");
+  }
+
+  /// Presses a button and gives the status that its answer leaves.
+  std::string Ask(const char* button) {
+    Tap(Field("DataTransferUI", button));
+    while (Device::Current().Single<CloudClient>().IsBusy()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      pilot->Frame();
+    }
+    return TextOf("DataTransferUI", "statusText");
+  }
+
+  bool Enabled(const char* button) { return Field("DataTransferUI", button).Interactable(); }
+};
+
+TEST_F(DataTransferTest, MovesASaveToAnotherDeviceAndThenOnlyQuits) {
+  cloud::BackupService service(folder / "server");
+  const cloud::HttpServer server(service, {});
+  options.cloudUrl = server.Url();
+  ReachHome(LateSave({{"playerStarToken", 12}}));
+  OpenPanel();
+  Inspect("transfer");
+  TypeAccount();
+  EXPECT_THAT(Ask("signUpButton"), StartsWith("登録＆ログイン完了 ✅\nUID: "));
+  Inspect("transfer-signed-in");
+  EXPECT_EQ(Ask("uploadButton"), "アップロード完了 ✅\nデータをクラウドに保存しました");
+  const std::string clears = Prefs::GetString("ClearStages");
+
+  options.dataFolder = folder / "other";
+  options.language = "ja";
+  ReachHome();
+  OpenPanel();
+  TypeAccount();
+  EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン済み ✅\nUID: "));
+  Inspect("transfer-signed-in");
+  EXPECT_THAT(Events("log").dump(), testing::Not(HasSubstr("open sesame")));
+  EXPECT_EQ(Ask("downloadButton"), "引継ぎ完了 ✅\nゲームを再起動してください");
+  Inspect("transfer-done");
+  EXPECT_FALSE(CanPress("MenuWindow.OpenWindow"));
+  Data::instance->ChangePlayerGold(1);
+  Press("DataTransferUI.Close");
+  EXPECT_TRUE(Engine::Get().Quitting());
+
+  Launch();
+  EXPECT_EQ(Data::instance->playerGold, 124800);
+  EXPECT_EQ(Prefs::GetInt("playerStarToken"), 12);
+  EXPECT_EQ(Prefs::GetString("ClearStages"), clears);
+}
+
+TEST_F(DataTransferTest, FailuresShowInTheStatusAndLeaveThePanelUsable) {
+  ReachHome();
+  OpenPanel();
+  EXPECT_EQ(Ask("loginButton"), "エラー: メールとパスワードを入力してください");
+  TypeAccount();
+  EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン失敗 ❌\nログインに失敗しました: "));
+  EXPECT_THAT(Errors(), testing::ElementsAre(StartsWith("SignInWithEmail failed: ")));
+  Inspect("transfer-failed");
+  EXPECT_FALSE(Enabled("downloadButton"));
+  Ask("signUpButton");
+  EXPECT_EQ(Ask("downloadButton"), "ダウンロード失敗 ❌\nクラウドにデータがありません");
+
+  Device::Current().Single<CloudClient>().WriteRecord(R"({"data":"eyJhIjo="})", [] {}, {});
+  Ask("loginButton");
+  EXPECT_THAT(Ask("downloadButton"), StartsWith("ダウンロード失敗 ❌\nデータ形式が不正です"));
+  EXPECT_THAT(Errors(), testing::SizeIs(1));
+
+  Press("DataTransferUI.Close");
+  EXPECT_FALSE(Engine::Get().Quitting());
+  Press("DataTransferUI.Open");
+  EXPECT_FALSE(Enabled("uploadButton"));
+  EXPECT_EQ(TextOf("DataTransferUI", "passwordInput"), "");
+}
+
+TEST_F(DataTransferTest, AnAddressThatWouldExposeThePasswordIsNeverCalled) {
+  options.cloudUrl = "http://192.0.2.1";
+  ReachHome();
+  EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("https://")));
+  OpenPanel();
+  TypeAccount();
+  EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン失敗 ❌\nFirebase未初期化: "));
+}
+
+}  // namespace
+}  // namespace vm
