@@ -30,24 +30,28 @@ void DataTransferUI::SetStatus(const std::string& text) {
 
 void DataTransferUI::OnLoginClicked() {
   if (!BeginSignIn("ログイン処理中...")) return;
-  Backup().SignInWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("ログイン済み ✅"), Refused("ログイン失敗 ❌"));
+  Backup().SignInWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("ログイン済み ✅"),
+                           Refused("ログイン失敗 ❌"));
 }
 
 void DataTransferUI::OnSignUpClicked() {
   if (!BeginSignIn("新規登録処理中...")) return;
-  Backup().SignUpWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("登録＆ログイン完了 ✅"), Refused("新規登録失敗 ❌"));
+  Backup().SignUpWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("登録＆ログイン完了 ✅"),
+                           Refused("新規登録失敗 ❌"));
 }
 
 void DataTransferUI::OnUploadClicked() {
   SetStatus("アップロード中...");
-  Backup().UploadPlayerPrefs([this] { SetStatus("アップロード完了 ✅\nデータをクラウドに保存しました"); },
-                             [this](const std::string& message) { SetStatus("アップロード失敗 ❌\n" + message); });
+  Backup().UploadPlayerPrefs(
+      [this] { SetStatus("アップロード完了 ✅\nデータをクラウドに保存しました"); },
+      [this](const std::string& message) { SetStatus("アップロード失敗 ❌\n" + message); });
 }
 
 void DataTransferUI::OnDownloadClicked() {
   SetStatus("ダウンロード中...");
-  Backup().DownloadPlayerPrefs([this] { AskForRestart(); },
-                               [this](const std::string& message) { SetStatus("ダウンロード失敗 ❌\n" + message); });
+  Backup().DownloadPlayerPrefs(
+      [this] { AskForRestart(); },
+      [this](const std::string& message) { SetStatus("ダウンロード失敗 ❌\n" + message); });
 }
 
 bool DataTransferUI::BeginSignIn(const std::string& status) {
@@ -75,8 +79,12 @@ DataTransferUI::OnText DataTransferUI::Refused(std::string heading) {
   };
 }
 
-void DataTransferUI::EnableSignIn(bool enabled) { loginButton.interactable = signUpButton.interactable = enabled; }
-void DataTransferUI::EnableTransfer(bool enabled) { uploadButton.interactable = downloadButton.interactable = enabled; }
+void DataTransferUI::EnableSignIn(bool enabled) {
+  loginButton.interactable = signUpButton.interactable = enabled;
+}
+void DataTransferUI::EnableTransfer(bool enabled) {
+  uploadButton.interactable = downloadButton.interactable = enabled;
+}
 
 void DataTransferUI::AskForRestart() {
   SetStatus("引継ぎ完了 ✅\nゲームを再起動してください");

@@ -6,11 +6,12 @@
 
 namespace vm {
 
-/// The panel for signing in and then uploading or downloading the saved game. It lies over every scene, so that
-/// a download which ends late can still cover the game.
+/// The panel for signing in and then uploading or downloading the saved game. It lies over every scene, so
+/// that a download which ends late can still cover the game.
 class DataTransferUI : public Component {
  public:
-  OPERATIONS(Component, Open, Close, SetStatus, OnLoginClicked, OnSignUpClicked, OnUploadClicked, OnDownloadClicked);
+  OPERATIONS(Component, Open, Close, SetStatus, OnLoginClicked, OnSignUpClicked, OnUploadClicked,
+             OnDownloadClicked);
 
   void Open();
   /// After a download this quits: the running game no longer matches its save.

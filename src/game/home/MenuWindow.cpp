@@ -44,8 +44,10 @@ void MenuWindow::OnInit() {
 void MenuWindow::InitNotificationToggles() {
   using Notices = NotificationManager;
   BindSwitch(toggleGachaAdOn, toggleGachaAdOff, Notices::IsGachaAdNotifyOn(), Notices::SetGachaAdNotifyOn);
-  BindSwitch(toggleBonusStageOn, toggleBonusStageOff, Notices::IsBonusStageNotifyOn(), Notices::SetBonusStageNotifyOn);
-  BindSwitch(toggleBlackSmithOn, toggleBlackSmithOff, Notices::IsBlackSmithNotifyOn(), Notices::SetBlackSmithNotifyOn);
+  BindSwitch(toggleBonusStageOn, toggleBonusStageOff, Notices::IsBonusStageNotifyOn(),
+             Notices::SetBonusStageNotifyOn);
+  BindSwitch(toggleBlackSmithOn, toggleBlackSmithOff, Notices::IsBlackSmithNotifyOn(),
+             Notices::SetBlackSmithNotifyOn);
 }
 
 void MenuWindow::BindSwitch(Toggle& on, Toggle& off, bool isOn, void (*store)(bool)) {

@@ -23,8 +23,9 @@ class MenuWindow : public Window {
   void CloseStoryPanel() { Hide(storyPanel); }
   void OpenStaffRollPanel() { staffRollPanel.SetActive(true); }
   void CloseStaffRollPanel() { staffRollPanel.SetActive(false); }
-  OPERATIONS(Window, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel, CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel,
-             OpenStoryPanel, CloseStoryPanel, OpenStaffRollPanel, CloseStaffRollPanel);
+  OPERATIONS(Window, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel,
+             CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel, OpenStoryPanel, CloseStoryPanel,
+             OpenStaffRollPanel, CloseStaffRollPanel);
 
  private:
   void OnInit() override;

@@ -12,7 +12,8 @@ constexpr float kBannerRetrySeconds = 5;
 void LogAdapter(const AdAdapter& adapter) {
   Log::Info(Format("[AdMob Adapter] {0}\n - State: {1}\n - Latency: {2}ms\n - Description: {3}", adapter.name,
                    adapter.ready ? "Ready" : "NotReady", adapter.latency, adapter.description));
-  if (!adapter.ready) Log::Warning(Format("[WARNING] {0} is NOT ready! --> {1}", adapter.name, adapter.description));
+  if (!adapter.ready)
+    Log::Warning(Format("[WARNING] {0} is NOT ready! --> {1}", adapter.name, adapter.description));
 
   const auto named = [&](const char* part) { return adapter.name.find(part) != std::string::npos; };
   if (!named("FacebookAdapter") && !named("FacebookMediationAdapter")) return;

@@ -25,7 +25,9 @@ void BannerView::ShowNextNotice() {
   Refresh();
 }
 
-void BannerView::Refresh() { ShowOnly(notices, Device::Current().Single<AdService>().IsBannerShown() ? current : -1); }
+void BannerView::Refresh() {
+  ShowOnly(notices, Device::Current().Single<AdService>().IsBannerShown() ? current : -1);
+}
 
 bool BannerNotice::SuitsPlayer() const {
   return needs.empty() || (Device::Current().Single<ConsentService>().IsAccepted() && Prefs::HasKey(needs));

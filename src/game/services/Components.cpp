@@ -12,18 +12,20 @@
 
 namespace vm {
 
-void AddServiceComponents(Catalogue& catalogue) { catalogue.Add<AdManager>("AdManager");
-catalogue.Add<AdNetworkInitChecker>("AdNetworkInitChecker");
-catalogue.Add<ATTPermissionManager>("ATTPermissionManager");
-catalogue.Add<BannerNotice>("BannerNotice");
-catalogue.Add<BannerView>("BannerView");
-catalogue.Add<FirebaseDataManager>("FirebaseDataManager");
-catalogue.Add<MyBanner>("MyBanner");
-catalogue.Add<NotificationManager>("NotificationManager");
-catalogue.Add<ReviewManager>("ReviewManager");
-catalogue.Add<ScreenShotShareManager>("ScreenShotShareManager");
-catalogue.Add<ShareSheet>("ShareSheet");
-catalogue.Add<SoundManager>("SoundManager");
-catalogue.Add<UMPManager>("UMPManager"); }
+void AddServiceComponents(Catalogue& catalogue) {
+  catalogue.Add<AdManager>("AdManager");
+  catalogue.Add<AdNetworkInitChecker>("AdNetworkInitChecker");
+  catalogue.Add<ATTPermissionManager>("ATTPermissionManager");
+  catalogue.Add<BannerNotice>("BannerNotice");
+  catalogue.Add<BannerView>("BannerView");
+  catalogue.Add<FirebaseDataManager>("FirebaseDataManager");
+  catalogue.Add<MyBanner>("MyBanner");
+  catalogue.Add<NotificationManager>("NotificationManager");
+  catalogue.Add<ReviewManager>("ReviewManager");
+  catalogue.Add<ScreenShotShareManager>("ScreenShotShareManager");
+  catalogue.Add<ShareSheet>("ShareSheet");
+  catalogue.Add<SoundManager>("SoundManager");
+  catalogue.Add<UMPManager>("UMPManager");
+}
 
 }  // namespace vm

@@ -20,7 +20,8 @@ CloudClient& Cloud() { return Device::Current().Single<CloudClient>(); }
 
 std::vector<int> CardSerials() {
   std::vector<int> serials;
-  for (const CardDataSO* card : Data::instance->playerDeckData.allPlayerCardsList) serials.push_back(card->serialNum);
+  for (const CardDataSO* card : Data::instance->playerDeckData.allPlayerCardsList)
+    serials.push_back(card->serialNum);
   return serials;
 }
 
@@ -48,7 +49,8 @@ struct FirebaseDataManager::Door {
 };
 
 Routine FirebaseDataManager::InitializeFirebaseAsync() {
-  for (float budget = kReadinessSeconds; !FirebaseManager::IsFirebaseReady() && budget > 0; budget -= kReadinessStepSeconds) {
+  for (float budget = kReadinessSeconds; !FirebaseManager::IsFirebaseReady() && budget > 0;
+       budget -= kReadinessStepSeconds) {
     co_await RealSeconds(kReadinessStepSeconds);
   }
   OpenService();
@@ -79,18 +81,22 @@ Routine FirebaseDataManager::Perform(std::function<void()> call) {
   }
 }
 
-void FirebaseDataManager::SignInWithEmail(std::string email, std::string password, OnText onSuccess, OnText onFailure) {
-  Authenticate({&CloudClient::SignIn, "Email login success. uid=", "SignInWithEmail failed: ", "ログインに失敗しました: "},
+void FirebaseDataManager::SignInWithEmail(std::string email, std::string password, OnText onSuccess,
+                                          OnText onFailure) {
+  Authenticate({&CloudClient::SignIn,
+                "Email login success. uid=", "SignInWithEmail failed: ", "ログインに失敗しました: "},
                email, password, onSuccess, onFailure);
 }
 
-void FirebaseDataManager::SignUpWithEmail(std::string email, std::string password, OnText onSuccess, OnText onFailure) {
-  Authenticate({&CloudClient::SignUp, "Email signup success. uid=", "SignUpWithEmail failed: ", "登録に失敗しました: "},
+void FirebaseDataManager::SignUpWithEmail(std::string email, std::string password, OnText onSuccess,
+                                          OnText onFailure) {
+  Authenticate({&CloudClient::SignUp,
+                "Email signup success. uid=", "SignUpWithEmail failed: ", "登録に失敗しました: "},
                email, password, onSuccess, onFailure);
 }
 
-void FirebaseDataManager::Authenticate(const Door& door, std::string email, std::string password, OnText onSuccess,
-                                       OnText onFailure) {
+void FirebaseDataManager::Authenticate(const Door& door, std::string email, std::string password,
+                                       OnText onSuccess, OnText onFailure) {
   const auto onUser = [=](const std::string& uid) {
     Log::Info(door.successLog + uid);
     onSuccess(uid);

@@ -31,7 +31,8 @@ class FirebaseDataManager : public Component {
   void OpenService();
   /// Waits for the initialisation, makes a call, and takes its answer when it comes.
   Routine Perform(std::function<void()> call);
-  void Authenticate(const Door& door, std::string email, std::string password, OnText onSuccess, OnText onFailure);
+  void Authenticate(const Door& door, std::string email, std::string password, OnText onSuccess,
+                    OnText onFailure);
   bool CanTransfer(const OnText& onFailure) const;
 
   bool initializing = true;

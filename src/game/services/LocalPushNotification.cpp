@@ -22,7 +22,8 @@ Routine RequestPermission(std::function<void()> onAllowed) {
   if (Service().permission == NotificationService::Permission::Allowed) onAllowed();
 }
 
-void SetAndroidNotification(std::string title, std::string text, int badgeCount, int seconds, std::string channelId, int id) {
+void SetAndroidNotification(std::string title, std::string text, int badgeCount, int seconds,
+                            std::string channelId, int id) {
   Service().Schedule({.id = id,
                       .channel = std::move(channelId),
                       .title = std::move(title),

@@ -25,20 +25,18 @@ struct Notice {
   Bilingual text;
 };
 
-constexpr Notice kGachaAd = {
-    .id = 1,
-    .channel = "AD_Gacha",
-    .description = "ガチャの通知",
-    .title = {"ADガチャが復活!", "AD gacha recovery!"},
-    .text = {"ADガチャがひけるようになったよ！\n強力なカードゲットのチャンス！",
-             "You can now pull the AD Gacha! A chance to get powerful cards!"}};
-constexpr Notice kBonusStage = {
-    .id = 2,
-    .channel = "Bonus_Stage",
-    .description = "報酬ステージの通知",
-    .title = {"金鉱脈の扉が開いた！!", "Bonus Stage Recovery!"},
-    .text = {"大量ゲットのチャンス！\nコインをザクザク掘り出そう！",
-             "A chance for a massive haul! Let's dig up coins like crazy!"}};
+constexpr Notice kGachaAd = {.id = 1,
+                             .channel = "AD_Gacha",
+                             .description = "ガチャの通知",
+                             .title = {"ADガチャが復活!", "AD gacha recovery!"},
+                             .text = {"ADガチャがひけるようになったよ！\n強力なカードゲットのチャンス！",
+                                      "You can now pull the AD Gacha! A chance to get powerful cards!"}};
+constexpr Notice kBonusStage = {.id = 2,
+                                .channel = "Bonus_Stage",
+                                .description = "報酬ステージの通知",
+                                .title = {"金鉱脈の扉が開いた！!", "Bonus Stage Recovery!"},
+                                .text = {"大量ゲットのチャンス！\nコインをザクザク掘り出そう！",
+                                         "A chance for a massive haul! Let's dig up coins like crazy!"}};
 constexpr Notice kBlackSmith = {
     .id = 3,
     .channel = "BlackSmith_Forge",
@@ -55,10 +53,14 @@ constexpr Notice kDailyBonus = {
 /// Hands `Data`'s requests on to the manager.
 struct CooldownReminders final : Reminders {
   void SetGachaAdNotification(int seconds) override { NotificationManager::SetGachaAdNotification(seconds); }
-  void SetRewardStageNotification(int seconds) override { NotificationManager::SetRewardStageNotification(seconds); }
+  void SetRewardStageNotification(int seconds) override {
+    NotificationManager::SetRewardStageNotification(seconds);
+  }
 };
 
-bool IsAllowed() { return NotificationManager::Instance() && NotificationManager::Instance()->CanNotification; }
+bool IsAllowed() {
+  return NotificationManager::Instance() && NotificationManager::Instance()->CanNotification;
+}
 
 void Schedule(const Notice& notice, int seconds) {
   if (!IsAllowed()) return;
@@ -72,8 +74,10 @@ void SetSwitch(std::string_view key, bool on) {
 }
 
 bool IsDailyBonusWaiting(DateTime now) {
-  const bool seriesIsOver = Prefs::GetInt("LoginDay") > kLastLoginDay || Prefs::GetInt("RewardClaimed_6") == 1;
-  const bool takenToday = Prefs::GetString("LastClaimDate") == now.DayStamp() && Prefs::GetInt("TodayRewardClaimed") == 1;
+  const bool seriesIsOver =
+      Prefs::GetInt("LoginDay") > kLastLoginDay || Prefs::GetInt("RewardClaimed_6") == 1;
+  const bool takenToday =
+      Prefs::GetString("LastClaimDate") == now.DayStamp() && Prefs::GetInt("TodayRewardClaimed") == 1;
   return !seriesIsOver && !takenToday;
 }
 

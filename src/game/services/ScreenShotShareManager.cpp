@@ -10,7 +10,8 @@
 
 namespace vm {
 
-bool ShareSheet::Open(const std::filesystem::path& picture, const std::string& subject, const std::string& text) {
+bool ShareSheet::Open(const std::filesystem::path& picture, const std::string& subject,
+                      const std::string& text) {
   subjectText.SetText(subject);
   shareText.SetText(text);
   pathText.SetText(std::filesystem::absolute(picture).string());

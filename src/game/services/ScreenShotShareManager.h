@@ -35,7 +35,8 @@ class ScreenShotShareManager : public Component {
   ShareSheet& sheet = Ref<ShareSheet>("sheet");
   const std::string defaultShareText = "Vellumarkでここまで倒せたよ！ #Vellumark";
   const std::string gachaShareText =
-      "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
+      "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#"
+      "Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
       Settings().String("android-page") + "\n" + Settings().String("ios-page");
 };
 

@@ -18,7 +18,9 @@ using testing::Pair;
 class DeviceServicesTest : public GameTest {
  protected:
   template <class Service>
-  static Service& The() { return Device::Current().Single<Service>(); }
+  static Service& The() {
+    return Device::Current().Single<Service>();
+  }
 
   /// The id and delay of each notification scheduled since last asked.
   std::vector<std::pair<int, int>> Scheduled() {
@@ -113,7 +115,9 @@ TEST_F(DeviceServicesTest, ConsentIsAskedUntilAnsweredAndDecidesThePersonalNotic
 TEST_F(DeviceServicesTest, AConsentErrorIsOnlyAWarning) {
   using enum ConsentService::Step;
   ReachHome();
-  for (const auto& [step, warning] : {std::pair(Update, "UMP Update Error: "), {LoadForm, "UMP Form Load Error: "}, {ShowForm, "UMP Show Error: "}}) {
+  for (const auto& [step, warning] : {std::pair(Update, "UMP Update Error: "),
+                                      {LoadForm, "UMP Form Load Error: "},
+                                      {ShowForm, "UMP Show Error: "}}) {
     The<ConsentService>().failingStep = step;
     StartAnother("consent-form");
     Wait(0.1);
