@@ -1,6 +1,7 @@
 #include "game/ui/Components.h"
 
 #include "engine/scene/Catalogue.h"
+#include "game/ui/EffectExplainDisplay.h"
 #include "game/ui/LongPressDetector.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/SimpleTranslation.h"
@@ -10,6 +11,11 @@
 namespace vm {
 
 void AddUiComponents(Catalogue& catalogue) {
+  catalogue.Add<Card>("Card");
+  catalogue.Add<CardUI>("CardUI");
+  catalogue.Add<CardZone>("CardZone");
+  catalogue.Add<EffectExplainDisplay>("EffectExplainDisplay");
+  catalogue.Add<EffectExplainPart>("EffectExplainPart");
   catalogue.Add<LongPressDetector>("LongPressDetector");
   catalogue.Add<SaveNotice>("SaveNotice");
   catalogue.Add<SimpleTranslationImage>("SimpleTranslationImage");
