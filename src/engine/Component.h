@@ -70,6 +70,23 @@ class Component : public Object {
     std::function<Component*()> linked;
   };
 
+  /// A node anywhere in the scene that says ref="Type.field", such as a window's badge on the home screen.
+  template <class T = Node>
+  class Far {
+   public:
+    Far(const Component& from, size_t index) : from(&from), index(index) {}
+    T& operator*() const {
+      const Field& field = from->fields[index];
+      if (!field.node) from->Fail("nothing in the scene is bound to " + std::string(field.name));
+      return Cast<T>(*field.node, field.name);
+    }
+    T* operator->() const { return &**this; }
+
+   private:
+    const Component* from;
+    size_t index;
+  };
+
   Component();
   Component(const Component&) = delete;
   ~Component() override;
@@ -117,6 +134,12 @@ class Component : public Object {
         {.name = name, .linked = [typeName] { return dynamic_cast<Component*>(Find<T>(typeName)); }});
     return {std::move(typeName), *this};
   }
+  /// Bound once the whole scene is built, so not for use in a constructor.
+  template <class T = Node>
+  Far<T> FarRef(std::string_view name) {
+    fields.push_back({.name = name});
+    return {*this, fields.size() - 1};
+  }
   static Attributes& Settings();
 
   /// This component's own node, as the widget that it is.
@@ -131,6 +154,7 @@ class Component : public Object {
   friend class Engine;
   friend class Node;
   friend class Prefab;
+  friend class SceneBuilder;
   enum class Arity { One, Optional, Many };
 
   template <class T>

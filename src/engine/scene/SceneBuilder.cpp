@@ -52,6 +52,7 @@ Node& SceneBuilder::Build(const Blueprint& blueprint, Node& parent, bool numbere
   Node& root = builder.MakeNode(blueprint, parent);
   if (numbered) root.serial = Engine::Get().NextSerial();
   for (const OpenRef& left : builder.open) {
+    if (BindFar(left)) continue;
     left.node->Origin()->place.Fail(Format("no component above has a field '{0}'", left.ref->member));
   }
   if (currentSite) return root;  // Part of a larger build, which checks its clicks when pressed and wakes it.
@@ -60,6 +61,19 @@ Node& SceneBuilder::Build(const Blueprint& blueprint, Node& parent, bool numbere
   }
   if (root.Shown()) root.TellComponents(true);
   return root;
+}
+
+bool SceneBuilder::BindFar(const OpenRef& open) {
+  const auto* named = open.ref->owner.empty() ? nullptr : Find<Component>(open.ref->owner);
+  if (!named) return false;
+  for (const auto& component : named->node.Components()) {
+    for (Component::Field& field : component->fields) {
+      if (field.name != open.ref->member || field.node || field.linked) continue;
+      field.node = open.node;
+      return true;
+    }
+  }
+  return false;
 }
 
 Node& SceneBuilder::MakeNode(const Blueprint& blueprint, Node& parent) {

@@ -28,6 +28,7 @@ class SceneBuilder {
   static void RunClick(Node& node);
 
  private:
+  static bool BindFar(const OpenRef& open);
   Node& MakeNode(const Blueprint& blueprint, Node& parent);
   void MakeComponents(Node& node, size_t firstRef);
 
