@@ -1,6 +1,7 @@
 #include "game/ui/Components.h"
 
 #include "engine/scene/Catalogue.h"
+#include "game/ui/CountDownTimer.h"
 #include "game/ui/EffectExplainDisplay.h"
 #include "game/ui/LongPressDetector.h"
 #include "game/ui/SaveNotice.h"
@@ -14,6 +15,7 @@ void AddUiComponents(Catalogue& catalogue) {
   catalogue.Add<Card>("Card");
   catalogue.Add<CardUI>("CardUI");
   catalogue.Add<CardZone>("CardZone");
+  catalogue.Add<CountDownTimer>("CountDownTimer");
   catalogue.Add<EffectExplainDisplay>("EffectExplainDisplay");
   catalogue.Add<EffectExplainPart>("EffectExplainPart");
   catalogue.Add<LongPressDetector>("LongPressDetector");
