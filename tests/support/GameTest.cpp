@@ -58,6 +58,7 @@ void GameTest::DismissPrompts() {
   constexpr std::pair<const char*, const char*> kPrompts[] = {
       {"StoryManager", "CloseStory"},
       {"Tutorial_Window", "CloseWindow"},
+      {"DailyLoginBonus", "Close"},
   };
   for (const auto& [component, close] : kPrompts) {
     if (IsOpen(component)) Call(component, close);

@@ -10,6 +10,7 @@ class TitleManager : public Component, public HomeShell {
  public:
   void OnStartButtonClicked();
   void StartFade() override;
+  void OnMark() override {}
   void SetWindowBackPanelActive(bool mode) override { windowBackObject.SetActive(mode); }
   void SetTitlePanelActive(bool mode) { titleBGObject.SetActive(mode); }
   OPERATIONS(Component, OnStartButtonClicked, StartFade, SetWindowBackPanelActive, SetTitlePanelActive);

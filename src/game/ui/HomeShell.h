@@ -7,6 +7,7 @@ class HomeShell {
  public:
   virtual void StartFade() = 0;
   virtual void SetWindowBackPanelActive(bool mode) = 0;
+  virtual void OnMark() = 0;
 
  protected:
   ~HomeShell() = default;

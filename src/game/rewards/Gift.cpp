@@ -1,0 +1,56 @@
+#include "game/rewards/Gift.h"
+
+#include "game/state/Data.h"
+#include "game/ui/StatusBar.h"
+#include "platform/Format.h"
+#include "platform/Prefs.h"
+
+namespace vm {
+namespace {
+
+void GiveSkin(Data& data, int) {
+  Prefs::SetInt("SpecialSkin", 1);
+  Prefs::SetInt("firstReview", 1);
+  data.SpecialSkinUnlock();
+}
+
+void GiveHealth(Data&, int) {
+  const int applied = Prefs::GetInt("DailyBonusHpAppliedCount");
+  if (applied < Data::DailyBonusMaxHpUpLimit) Prefs::SetInt("DailyBonusHpAppliedCount", applied + 1);
+}
+
+struct GiftKind {
+  std::string_view sprite;
+  Bilingual label;
+  std::function<void(Data&, int amount)> give;
+};
+
+const GiftKind& KindOf(RewardType type) {
+  static const GiftKind kKinds[] = {
+      {"two-coins:gold", {"ゴールド×{0}", "Gold ×{0}"}, &Data::ChangePlayerGold},
+      {"cut-diamond:tide", {"ジェム×{0}", "Gems ×{0}"}, &Data::ChangePlayerEXP},
+      {"cape-armor:rose", {"限定スキン", "Special skin"}, GiveSkin},
+      {"heart-plus:ember", {"最大HP+1", "Max HP +1"}, GiveHealth},
+      {"ticket:dusk", {"ガチャ券×{0}", "Tickets ×{0}"}, &Data::ChangePlayerTicket},
+      {InfoOf(Token::Iron).sprite, {"ミスリル鉱石×{0}", "Iron ×{0}"}, &Data::ChangePlayerIronToken},
+  };
+  return kKinds[static_cast<size_t>(type)];
+}
+
+}  // namespace
+
+void Gift::Pay() const {
+  KindOf(rewardType).give(*Data::instance, amount);
+  Prefs::Flush();
+  StatusBar::Instance().UpdateWallet();
+}
+
+std::string_view Gift::Sprite() const { return KindOf(rewardType).sprite; }
+
+std::string Gift::Label() const { return Format(KindOf(rewardType).label.Get(), amount); }
+
+std::string TicketsInEnglish(int tickets) {
+  return Localized("", Format("You got {0} {1}!", tickets, tickets == 1 ? "ticket" : "tickets"));
+}
+
+}  // namespace vm
