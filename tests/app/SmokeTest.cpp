@@ -22,6 +22,8 @@ TEST_F(Smoke, ALateSaveReachesTheHomeScreen) {
   EXPECT_EQ(TextOf("StatusBar", "goldText"), "124,800");
   EXPECT_EQ(TextOf("StatusBar", "rankText"), " 27");
   EXPECT_TRUE(CanPress("MenuWindow.OpenWindow"));
+  Call("Data", "ChangePlayerXmasToken", {7});
+  EXPECT_EQ(Do({{"do", "prefs"}})["prefs"]["player_XmasToken"], 7);
 }
 
 }  // namespace

@@ -57,6 +57,14 @@ void PassToRoot(Attribute given, Element& root) {
   own->value = adds ? given.value + " " + own->value : given.value;
 }
 
+void HandOver(Element& use, Element& root) {
+  for (Attribute& attribute : use.attributes) PassToRoot(std::move(attribute), root);
+  for (Element& child : use.children) {
+    if (!child.tag.empty()) root.children.push_back(std::move(child));
+  }
+  if (use.place.file) root.place = use.place;
+}
+
 }  // namespace
 
 void TemplateSet::Add(Element definition) {
@@ -102,9 +110,9 @@ void TemplateSet::Expand(const Element& element, const Scope& scope, std::vector
   if (!IsSet(TakeFrom(made.attributes, "if", "true")) || IsSet(TakeFrom(made.attributes, "unless"))) return;
   if (made.tag == "repeat") return Repeat(element, Attributes(made), scope, out);
   if (made.tag == "slot") {
-    if (!scope.slotted) element.place.Fail("<slot> outside a template");
+    if (!scope.use) element.place.Fail("<slot> outside a template");
     const size_t first = out.size();
-    FillSlot(TakeFrom(made.attributes, "name"), *scope.slotted, out);
+    FillSlot(TakeFrom(made.attributes, "name"), scope.use->children, out);
     // <slot slot="x"/> hands its content on to a slot of the template around it.
     for (size_t i = first; i < out.size(); ++i) {
       for (const Attribute& attribute : made.attributes) PassToRoot(attribute, out[i]);
@@ -112,6 +120,8 @@ void TemplateSet::Expand(const Element& element, const Scope& scope, std::vector
     return;
   }
   for (const Element& child : element.children) Expand(child, scope, made.children);
+  // The root takes what is left of the use before it is expanded itself, so templates can build on templates.
+  if (&out == scope.roots) HandOver(*scope.use, made);
   const auto definition = templates.find(made.tag);
   out.push_back(definition == templates.end() ? std::move(made)
                                               : Apply(definition->second, std::move(made), scope.depth + 1));
@@ -132,23 +142,16 @@ void TemplateSet::Repeat(const Element& element, Attributes attributes, Scope sc
 
 Element TemplateSet::Apply(const Element& definition, Element use, int depth) const {
   if (depth > kDeepestNesting) use.place.Fail(Format("<{0}> contains itself", use.tag));
-  Scope scope{definition.attributes, &use.children, depth};
+  std::vector<Element> roots;
+  Scope scope{definition.attributes, &use, &roots, depth};
   for (Attribute& parameter : scope.values) {
     if (std::string given = TakeFrom(use.attributes, parameter.name); !given.empty())
       parameter.value = std::move(given);
   }
-  std::vector<Element> roots;
   for (const Element& child : definition.children) Expand(child, scope, roots);
   if (roots.size() != 1) definition.place.Fail("a template needs exactly one root");
-  Element& root = roots.front();
-  FillSlot("", use.children, root.children);
-  for (const Element& left : use.children) {
-    if (!left.tag.empty()) left.place.Fail(Format("<{0}> has no slot '{1}'", use.tag, *left.Find("slot")));
-  }
-  for (Attribute& attribute : use.attributes) PassToRoot(std::move(attribute), root);
-  PassToRoot({"template", use.tag}, root);
-  if (use.place.file) root.place = use.place;
-  return std::move(root);
+  PassToRoot({"template", use.tag}, roots.front());
+  return std::move(roots.front());
 }
 
 }  // namespace vm

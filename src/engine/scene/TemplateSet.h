@@ -22,7 +22,8 @@ class TemplateSet {
  private:
   struct Scope {
     std::vector<Attribute> values;
-    std::vector<Element>* slotted = nullptr;
+    Element* use = nullptr;  // Of the template being expanded.
+    const std::vector<Element>* roots = nullptr;
     int depth = 0;
   };
 

@@ -18,7 +18,9 @@ void AddRewardComponents(Catalogue& catalogue) {
   catalogue.Add<MissionItem>("MissionItem");
   catalogue.Add<NewYear2026Reward>("NewYear2026Reward");
   catalogue.Add<RewardBoxIWindow>("RewardBoxIWindow");
-  catalogue.Add<SevenDayLoginBonus>("SevenDayLoginBonus").Add("Init", [](SevenDayLoginBonus& self) { self.Init(); });
+  catalogue.Add<SevenDayLoginBonus>("SevenDayLoginBonus").Add("Init", [](SevenDayLoginBonus& self) {
+    self.Init();
+  });
 
   ComponentType& missions = catalogue.Add<MissionWindow>("MissionWindow");
   for (const Achievement& row : Achievements()) {

@@ -27,7 +27,8 @@ class DailyLoginBonus : public Component, public HomePart {
   Node& rewardPanel = Ref("rewardPanel");
   Node& secondDayPreviewPanel = Ref("secondDayPreviewPanel");
   Far<> homeEntry = FarRef("homeEntry");
-  Link<FiveDailyMissionWindow> fiveDailyMissionWindow = Linked<FiveDailyMissionWindow>("fiveDailyMissionWindow");
+  Link<FiveDailyMissionWindow> fiveDailyMissionWindow =
+      Linked<FiveDailyMissionWindow>("fiveDailyMissionWindow");
 };
 
 }  // namespace vm

@@ -16,7 +16,8 @@ namespace {
 using enum RewardType;
 
 constexpr Gift kRewards[] = {{Iron, 1}, {EXP, 2}, {Iron, 2}, {GachaTicket, 1}};
-constexpr std::string_view kClaimLogs[] = {"", "Mission 1 Claimed! Gem +2", "", "Mission 3 Claimed! Ticket +1"};
+constexpr std::string_view kClaimLogs[] = {"", "Mission 1 Claimed! Gem +2", "",
+                                           "Mission 3 Claimed! Ticket +1"};
 constexpr int kMissions = std::size(kRewards);
 constexpr int kWinsNeeded = 3;
 

@@ -12,7 +12,8 @@ constexpr int kDays = 5;
 
 void FiveDailyMissionWindow::Init(HomeShell&) {
   for (int day = 0; day < kDays; ++day) {
-    dayToggles.at(day)->onValueChanged.Connect(*this, [this, day](bool isOn) { OnDayToggleChanged(isOn, day); });
+    dayToggles.at(day)->onValueChanged.Connect(*this,
+                                               [this, day](bool isOn) { OnDayToggleChanged(isOn, day); });
   }
   Close();
 }

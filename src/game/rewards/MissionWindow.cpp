@@ -89,7 +89,8 @@ void MissionWindow::CalculateCompletedStages() {
 }
 
 bool MissionWindow::CanClaimMilestone(int index) const {
-  return static_cast<float>(completedStagesCount) >= stageMaxValues.at(index) && Prefs::GetInt(MilestoneKey(index)) != 1;
+  return static_cast<float>(completedStagesCount) >= stageMaxValues.at(index) &&
+         Prefs::GetInt(MilestoneKey(index)) != 1;
 }
 
 void MissionWindow::UpdatePottiImage() {

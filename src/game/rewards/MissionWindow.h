@@ -27,8 +27,8 @@ class MissionWindow : public Component, public HomePart {
   void CloseDeckDialogPanel();
   void CloseDialogJemPanel() { dialogJemPanel.SetActive(false); }
   OPERATIONS(Component, OpenMisson, CloseMisson, ShowChallengePanel, ShowAchievementPanel, ShowEventPanel,
-             CalculateCompletedStages, UpdatePottiImage, OnButtonClicked, OpenChallengeDialog, CloseMissionDialog,
-             CloseDeckDialogPanel, CloseDialogJemPanel);
+             CalculateCompletedStages, UpdatePottiImage, OnButtonClicked, OpenChallengeDialog,
+             CloseMissionDialog, CloseDeckDialogPanel, CloseDialogJemPanel);
 
  private:
   struct AchievementRow {

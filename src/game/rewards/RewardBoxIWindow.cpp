@@ -22,16 +22,20 @@ constexpr std::string_view SpecialCompensationReceivedKey = "SpecialCompensation
 constexpr std::string_view StarTokenCompensationReceivedKey = "StarTokenCompensationReceived_20260824";
 
 const std::vector<int> kCardBoxes[] = {{2600, 2, 51}, {2605, 51, 211}, {2201, 51, 202}, {2600, 202, 202, 35}};
-constexpr std::string_view kTicketLabels[] = {"当たり！", "大当たり！", "超当たり！", "神引き！", "超神引き！"};
+constexpr std::string_view kTicketLabels[] = {"当たり！", "大当たり！", "超当たり！", "神引き！",
+                                              "超神引き！"};
 constexpr int kFirstDayTickets = 3;
 
 bool Received(std::string_view key) { return Prefs::GetInt(key) == 1; }
-bool NoLaterThan(DateTime local, int year, int month, int day) { return local.Date() <= DateTime::Of(year, month, day); }
+bool NoLaterThan(DateTime local, int year, int month, int day) {
+  return local.Date() <= DateTime::Of(year, month, day);
+}
 
 bool DailyTicketPending() { return Prefs::GetInt(TodayTicketKey) == 1 && !Received(TodayGetKey); }
 
 bool SpecialCompensationPending() {
-  return NoLaterThan(Clock::LocalNow(), 2026, 4, 13) && NoLaterThan(Data::instance->InstallTimeStamp().ToLocal(), 2026, 4, 10) &&
+  return NoLaterThan(Clock::LocalNow(), 2026, 4, 13) &&
+         NoLaterThan(Data::instance->InstallTimeStamp().ToLocal(), 2026, 4, 10) &&
          Prefs::HasKey("ForgeUnlock") && !Received(SpecialCompensationReceivedKey);
 }
 
@@ -99,7 +103,8 @@ void RewardBoxIWindow::UpdateOpenPackUI() {
   ShowOnly(openPackResultIcons, box);
   if (box < 0) return;
   std::string names;
-  for (const int serial : kCardBoxes[box]) names += (names.empty() ? "" : " / ") + Definitions::Get().Card(serial).Name();
+  for (const int serial : kCardBoxes[box])
+    names += (names.empty() ? "" : " / ") + Definitions::Get().Card(serial).Name();
   openPackContentsText.SetText(names);
   openPackResultIcons.at(box)->SetSprite(Definitions::Get().Card(kCardBoxes[box].front()).iconSprite);
 }
@@ -118,7 +123,8 @@ void RewardBoxIWindow::OnReceiveDailyRandomTicketButtonClick() {
 
 void RewardBoxIWindow::OpenTicketDialog(int ticketCount) {
   const bool labelled = ticketCount >= 1 && ticketCount <= std::ssize(kTicketLabels);
-  ticketDialogText.SetText(Format("{0}\nガチャ券 <color=#FF0000>{1}</color> 枚Get!", labelled ? kTicketLabels[ticketCount - 1] : "", ticketCount));
+  ticketDialogText.SetText(Format("{0}\nガチャ券 <color=#FF0000>{1}</color> 枚Get!",
+                                  labelled ? kTicketLabels[ticketCount - 1] : "", ticketCount));
   englishTicketText.SetText(TicketsInEnglish(ticketCount));
   ticketDialogPanel.SetActive(true);
 }

@@ -25,8 +25,9 @@ class RewardBoxIWindow : public Component, public HomePart {
   void OpenTicketDialog(int ticketCount);
   void CloseTicketDialog() { ticketDialogPanel.SetActive(false); }
   OPERATIONS(Component, Open, Close, UpdateRewardPanel, UpdateOpenPackUI, UpdatePromotionButtons,
-             OnReceiveDailyRandomTicketButtonClick, OnReceiveOpenPackButtonClicked, OnReceiveSpecialCompensation,
-             OnReceiveStarTokenCompensation, OpenTicketDialog, CloseTicketDialog);
+             OnReceiveDailyRandomTicketButtonClick, OnReceiveOpenPackButtonClicked,
+             OnReceiveSpecialCompensation, OnReceiveStarTokenCompensation, OpenTicketDialog,
+             CloseTicketDialog);
 
  private:
   /// A gift's row, with the button inside it.

@@ -12,10 +12,15 @@ namespace {
 
 using enum RewardType;
 
-constexpr Gift kGifts[] = {{Gold, 100}, {GachaTicket, 1}, {EXP, 5}, {Gold, 300}, {GachaTicket, 1}, {EXP, 10}, {GachaTicket, 3}};
-constexpr const char* kLogLines[] = {
-    "[7日ログボ] Day1: Gold +100", "[7日ログボ] Day2: Ticket +1", "[7日ログボ] Day3: EXP +5", "[7日ログボ] Day4: Gold +300",
-    "[7日ログボ] Day5: Ticket +1", "[7日ログボ] Day6: EXP +10", "[7日ログボ] Day7: Ticket +3 (最終日ボーナス)"};
+constexpr Gift kGifts[] = {{Gold, 100},      {GachaTicket, 1}, {EXP, 5},        {Gold, 300},
+                           {GachaTicket, 1}, {EXP, 10},        {GachaTicket, 3}};
+constexpr const char* kLogLines[] = {"[7日ログボ] Day1: Gold +100",
+                                     "[7日ログボ] Day2: Ticket +1",
+                                     "[7日ログボ] Day3: EXP +5",
+                                     "[7日ログボ] Day4: Gold +300",
+                                     "[7日ログボ] Day5: Ticket +1",
+                                     "[7日ログボ] Day6: EXP +10",
+                                     "[7日ログボ] Day7: Ticket +3 (最終日ボーナス)"};
 constexpr int kDays = std::size(kGifts);
 
 constexpr std::string_view SevenDayLoginDayKey = "SevenLogin_Day";
@@ -23,7 +28,9 @@ constexpr std::string_view SevenDayClaimedTodayKey = "SevenLogin_ClaimedToday";
 constexpr std::string_view kLastClaimKey = "SevenLogin_LastClaimDate";
 
 int TodayIndex() { return std::clamp(Prefs::GetInt(SevenDayLoginDayKey), 0, kDays - 1); }
-bool CanClaim() { return Prefs::GetInt(SevenDayLoginDayKey) < kDays && Prefs::GetInt(SevenDayClaimedTodayKey) != 1; }
+bool CanClaim() {
+  return Prefs::GetInt(SevenDayLoginDayKey) < kDays && Prefs::GetInt(SevenDayClaimedTodayKey) != 1;
+}
 
 }  // namespace
 
@@ -32,7 +39,8 @@ void SevenDayLoginBonus::Init(HomeShell&) {
 }
 
 void SevenDayLoginBonus::Init() {
-  if (Prefs::GetString(kLastClaimKey) != Clock::LocalNow().DayStamp()) Prefs::SaveInt(SevenDayClaimedTodayKey, 0);
+  if (Prefs::GetString(kLastClaimKey) != Clock::LocalNow().DayStamp())
+    Prefs::SaveInt(SevenDayClaimedTodayKey, 0);
   rewardDialog.SetActive(false);
   completeDialog.SetActive(false);
   RemoveAnim();
