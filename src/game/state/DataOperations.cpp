@@ -65,11 +65,11 @@ struct OfDataAndItsParts {
              ChangePlayerXmasToken, ChangePlayerHebiYearToken, ChangePlayerAnniversaryToken,
              ChangePlayerTohoToken, ChangePlayerRobotToken, ChangePlayerBeginnerToken, ChangePlayerForgeToken,
              ChangePlayerXmas_JToken, ChangePlayerIronToken, ChangePlayerSPGachaToken, ChangePlayerSPTicket,
-             ChangePlayerStarToken, ChangePlayerStarToken2, StageKey,  ResetAllStageIDs,
-             SelectStage, CurrentStageKey, InitFirebase, LogForgeAd, LogEventOpen, LogFirstGachaEvent,
-             LogSSREvent, SendCoinGacha, SendAdBox, SendOneMoreGacha, PushBanner, SendLegendGacha,
-             SendBiggerStart, SendNormalClear, SendForgeUnlock, SendOpenShop, SendDailyTicketClaim,
-             SendCoinGachaRetry, SendListCheck, SendGachaExchange, SendStageClear, SendBattleDefeat);
+             ChangePlayerStarToken, ChangePlayerStarToken2, StageKey, ResetAllStageIDs, SelectStage,
+             CurrentStageKey, InitFirebase, LogForgeAd, LogEventOpen, LogFirstGachaEvent, LogSSREvent,
+             SendCoinGacha, SendAdBox, SendOneMoreGacha, PushBanner, SendLegendGacha, SendBiggerStart,
+             SendNormalClear, SendForgeUnlock, SendOpenShop, SendDailyTicketClaim, SendCoinGachaRetry,
+             SendListCheck, SendGachaExchange, SendStageClear, SendBattleDefeat);
 };
 
 struct OfDecks {
