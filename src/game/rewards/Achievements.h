@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/rewards/Gift.h"
+#include "game/ui/Gift.h"
 
 namespace vm {
 

@@ -1,9 +1,9 @@
 #include "game/rewards/DailyLoginBonus.h"
 
-#include "game/rewards/GiftView.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
+#include "game/ui/GiftView.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"

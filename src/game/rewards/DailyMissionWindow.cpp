@@ -2,9 +2,9 @@
 
 #include <ranges>
 
-#include "game/rewards/GiftView.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/GiftView.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
 #include "game/rewards/MissionItem.h"
 
-#include "game/rewards/GiftView.h"
+#include "game/ui/GiftView.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 

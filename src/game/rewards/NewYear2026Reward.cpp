@@ -1,7 +1,7 @@
 #include "game/rewards/NewYear2026Reward.h"
 
-#include "game/rewards/GiftView.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/GiftView.h"
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 

@@ -1,9 +1,9 @@
 #include "game/rewards/RewardBoxIWindow.h"
 
 #include "game/define/Definitions.h"
-#include "game/rewards/Gift.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/Gift.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"

@@ -1,8 +1,8 @@
 #include "game/rewards/SevenDayLoginBonus.h"
 
-#include "game/rewards/GiftView.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Milestone.h"
+#include "game/ui/GiftView.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

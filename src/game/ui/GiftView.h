@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/widgets/Text.h"
-#include "game/rewards/Gift.h"
+#include "game/ui/Gift.h"
 
 namespace vm {
 

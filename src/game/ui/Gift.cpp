@@ -1,4 +1,4 @@
-#include "game/rewards/Gift.h"
+#include "game/ui/Gift.h"
 
 #include "game/state/Data.h"
 #include "game/ui/StatusBar.h"
