@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vm {
+
+class Catalogue;
+void AddExchangeComponents(Catalogue& catalogue);
+
+}  // namespace vm
