@@ -24,11 +24,16 @@ struct FlagRun {
 };
 
 constexpr FlagRun kRuns[] = {
-    {Tower, "CookCard", 1, 8},    {SeaSummer, "SeaCard", 1, 7},
-    {Forge, "ForgeCard", 1, 4},   {Halloween, "HalloweenCard", 1, 4},
-    {Xmas, "XmasCard", 1, 4},     {HebiYear, "HebiYearCard", 5, 7, 1},
-    {Robot, "RobotCard", 1, 4},   {Anniversary, "AnnivCard", 1, 4},
-    {Xmas_J, "Xmas_JCard", 1, 3}, {Star, "StarCard", 1, 6},
+    {Tower, "CookCard", 1, 8},
+    {SeaSummer, "SeaCard", 1, 7},
+    {Forge, "ForgeCard", 1, 4},
+    {Halloween, "HalloweenCard", 1, 4},
+    {Xmas, "XmasCard", 1, 4},
+    {HebiYear, "HebiYearCard", 5, 7, 1},
+    {Robot, "RobotCard", 1, 4},
+    {Anniversary, "AnnivCard", 1, 4},
+    {Xmas_J, "Xmas_JCard", 1, 3},
+    {Star, "StarCard", 1, 6},
     {Star, "StarCard", 7, 12, 0, StageLevel::Normal},
 };
 

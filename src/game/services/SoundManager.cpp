@@ -36,8 +36,10 @@ void SoundManager::Start() {
   SetSEVolume(Data::instance->SoundSeVolume());
 }
 
-void SoundManager::PlaySE(SEName name) {
-  if (!Channels().EffectMute()) Channels().PlayEffect(seClips.at(static_cast<size_t>(name)));
+void SoundManager::PlaySE(SEName name) { PlaySEClip(seClips.at(static_cast<size_t>(name))); }
+
+void SoundManager::PlaySEClip(std::string_view clip) {
+  if (!Channels().EffectMute()) Channels().PlayEffect(std::string(clip));
 }
 
 void SoundManager::PlaySEWithDelay(SEName name, float delay) {

@@ -24,6 +24,8 @@ class SoundManager : public Component {
   ~SoundManager() override;
 
   void PlaySE(SEName name);
+  /// For scenes, which know an effect by its name.
+  void PlaySEClip(std::string_view clip);
   void PlaySEWithDelay(SEName name, float delay);
   void PlayBGM(BGMName name);
   /// Any tune, such as a stage's own.
@@ -33,8 +35,8 @@ class SoundManager : public Component {
   void SetBGMVolume(float volume);
   void SetSEMute(bool mute);
   void SetBGMMute(bool mute);
-  OPERATIONS(Component, PlaySE, PlaySEWithDelay, PlayBGM, PlayBGMClip, StopBGM, SetSEVolume, SetBGMVolume,
-             SetSEMute, SetBGMMute);
+  OPERATIONS(Component, PlaySE, PlaySEClip, PlaySEWithDelay, PlayBGM, PlayBGMClip, StopBGM, SetSEVolume,
+             SetBGMVolume, SetSEMute, SetBGMMute);
 
  private:
   void Start() override;

@@ -13,13 +13,19 @@ constexpr int kPlenty = 9999;
 constexpr bool kSellsOut = false, kWrittenAtOpening = true;
 constexpr PriceList kLadderPrices{5000, 5000, 10};
 constexpr Goods kTicket{Kind::Tickets}, kGem{Kind::Gems};
-constexpr Goods kKitchen{Kind::Flag, 1, "BG002", "cooking-pot:copper", {"背景「塔の厨房」", "Background: Tower Kitchen"}};
-constexpr Goods kBeach{Kind::Flag, 1, "BGSea001", "palm-tree:tide", {"背景「夏の海」", "Background: Summer Sea"}};
+constexpr Goods kKitchen{
+    Kind::Flag, 1, "BG002", "cooking-pot:copper", {"背景「塔の厨房」", "Background: Tower Kitchen"}};
+constexpr Goods kBeach{
+    Kind::Flag, 1, "BGSea001", "palm-tree:tide", {"背景「夏の海」", "Background: Summer Sea"}};
 
 constexpr Goods Card(int serial) { return {Kind::Card, serial}; }
 constexpr Goods Tier(int serial) { return {Kind::StarTier, serial}; }
-constexpr Goods Tool(std::string_view sprite, Bilingual name) { return {Kind::Counter, 1, "Forge_", sprite, name}; }
-constexpr Goods Part(std::string_view sprite, Bilingual name) { return {Kind::Counter, 1, "Auto00", sprite, name}; }
+constexpr Goods Tool(std::string_view sprite, Bilingual name) {
+  return {Kind::Counter, 1, "Forge_", sprite, name};
+}
+constexpr Goods Part(std::string_view sprite, Bilingual name) {
+  return {Kind::Counter, 1, "Auto00", sprite, name};
+}
 
 std::vector<ExchangeFamily> MakeFamilies() {
   // clang-format off

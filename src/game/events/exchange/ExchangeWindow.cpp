@@ -18,7 +18,8 @@ struct ShelfWords {
 
 constexpr ShelfWords kShelfWords[] = {
     {"tokenText", "トークンが足りないか、交換回数が残っていません。", "Card exchanged for card type {0}"},
-    {"tokenText2", "トークン2が足りないか、交換回数が残っていません。", "Token2 Card exchanged for card type {0}"},
+    {"tokenText2", "トークン2が足りないか、交換回数が残っていません。",
+     "Token2 Card exchanged for card type {0}"},
 };
 
 std::string WhatOpens(const Milestone& milestone) {
@@ -40,7 +41,8 @@ void ExchangeButton::SetButtonState(int tokensRequired, int exchangeCount) {
 ExchangeWindow::ExchangeWindow(const ExchangeFamily* row)
     : sale(row->lists.front().token, row->gold.indexKey, row->gold.prices), family(*row) {
   for (const ExchangeList& list : family.lists) {
-    Shelf shelf{list, Refs<ExchangeButton>(list.buttonsField), Ref<Text>(kShelfWords[shelves.size()].tokenField)};
+    Shelf shelf{list, Refs<ExchangeButton>(list.buttonsField),
+                Ref<Text>(kShelfWords[shelves.size()].tokenField)};
     if (shelf.buttons.size() != list.items.size()) Fail("each item needs exactly one button");
     for (const ExchangeItem& item : list.items) shelf.exchangeCounts.push_back(item.initialStock);
     shelves.push_back(std::move(shelf));
@@ -83,7 +85,10 @@ void ExchangeWindow::Furnish() {
     }
   }
   for (const Lock& lock : locks) {
-    Prefab("goods-lock-note").Instantiate(lock.image).Child<Text>("label").SetText(WhatOpens(lock.flag.earnedBy));
+    Prefab("goods-lock-note")
+        .Instantiate(lock.image)
+        .Child<Text>("label")
+        .SetText(WhatOpens(lock.flag.earnedBy));
   }
   explanation = &Prefab("goods-explanation").Instantiate<EffectExplainDisplay>(node);
   explanation->Init();
@@ -137,7 +142,8 @@ void ExchangeWindow::UpdateCardExchangeButton(const Shelf& shelf, int index) {
 }
 
 void ExchangeWindow::UpdateTokenText() {
-  for (const Shelf& shelf : shelves) shelf.tokenText.SetText(Grouped(Data::instance->TokenCount(shelf.list.token)));
+  for (const Shelf& shelf : shelves)
+    shelf.tokenText.SetText(Grouped(Data::instance->TokenCount(shelf.list.token)));
 }
 
 void ExchangeWindow::OnTokenBuyButtonClicked() {

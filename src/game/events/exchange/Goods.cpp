@@ -2,8 +2,7 @@
 
 #include "game/define/Definitions.h"
 #include "game/state/Data.h"
-#include "game/ui/StatusBar.h"
-#include "platform/Format.h"
+#include "game/ui/Gift.h"
 #include "platform/Prefs.h"
 
 namespace vm {
@@ -11,45 +10,34 @@ namespace {
 
 using enum Goods::Kind;
 
-struct Look {
-  std::string_view sprite;
-  Bilingual name;
-};
-
-Look LookOf(const Goods& goods) {
-  switch (goods.kind) {
-    case Gold: return {"two-coins:gold", {"ゴールド ×{0}", "Gold ×{0}"}};
-    case Gems: return {"cut-diamond:tide", {"ジェム ×{0}", "Gem ×{0}"}};
-    case Tickets: return {"ticket:dusk", {"ガチャ券 ×{0}", "Ticket ×{0}"}};
-    case StarCrystal: return {InfoOf(Token::Star2).sprite, InfoOf(Token::Star2).name};
-    default: return {goods.sprite, goods.name};
-  }
+/// Empty for goods that don't go into the wallet.
+std::optional<Gift> AsGift(const Goods& goods) {
+  if (goods.kind == Gold) return Gift{RewardType::Gold, goods.number};
+  if (goods.kind == Gems) return Gift{RewardType::EXP, goods.number};
+  if (goods.kind == Tickets) return Gift{RewardType::GachaTicket, goods.number};
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string Goods::Sprite() const {
-  return IsCard() ? Definitions::Get().Card(number).iconSprite : std::string(LookOf(*this).sprite);
+  if (IsCard()) return Definitions::Get().Card(number).iconSprite;
+  if (const auto gift = AsGift(*this)) return std::string(gift->Sprite());
+  return std::string(kind == StarCrystal ? InfoOf(Token::Star2).sprite : sprite);
 }
 
 std::string Goods::Name() const {
-  return IsCard() ? Definitions::Get().Card(number).Name() : Format(LookOf(*this).name.Get(), number);
+  if (IsCard()) return Definitions::Get().Card(number).Name();
+  if (const auto gift = AsGift(*this)) return gift->Label();
+  return (kind == StarCrystal ? InfoOf(Token::Star2).name : name).Get();
 }
 
 void Goods::Grant() const {
-  Data& data = *Data::instance;
-  switch (kind) {
-    case Card: PlayerDeckData::ChangeStorageCardNum(number, 1); break;
-    case Gold: data.ChangePlayerGold(number); break;
-    case Gems: data.ChangePlayerEXP(number); break;
-    case Tickets: data.ChangePlayerTicket(number); break;
-    case StarCrystal: data.ChangePlayerStarToken2(number); break;
-    case Flag: Prefs::SetInt(key, 1); break;
-    case Counter: Prefs::AddInt(key, number); break;
-    case StarTier:
-    case StarFinalTier: break;
-  }
-  StatusBar::Instance().UpdateWallet();
+  if (const auto gift = AsGift(*this)) gift->Pay();
+  if (kind == Card) PlayerDeckData::ChangeStorageCardNum(number, 1);
+  if (kind == StarCrystal) Data::instance->ChangePlayerStarToken2(number);
+  if (kind == Flag) Prefs::SetInt(key, 1);
+  if (kind == Counter) Prefs::AddInt(key, number);
 }
 
 }  // namespace vm

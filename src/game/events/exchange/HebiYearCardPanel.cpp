@@ -29,9 +29,9 @@ struct Prize {
 };
 
 constexpr Prize gachaItems[] = {
-    {"Gold50", 1, {Gold, 50}}, {"Gold100", 2, {Gold, 100}}, {"Gold200", 3, {Gold, 200}},
-    {"Gold300", 4, {Gold, 300}}, {"EXP1", 5, {Gems, 1}},    {"EXP3", 6, {Gems, 3}},
-    {"EXP5", 7, {Gems, 5}},    {"Ticket", 0, {Tickets, 2}},
+    {"Gold50", 1, {Gold, 50}},   {"Gold100", 2, {Gold, 100}}, {"Gold200", 3, {Gold, 200}},
+    {"Gold300", 4, {Gold, 300}}, {"EXP1", 5, {Gems, 1}},      {"EXP3", 6, {Gems, 3}},
+    {"EXP5", 7, {Gems, 5}},      {"Ticket", 0, {Tickets, 2}},
 };
 
 const Prize* FindPrize(std::string_view key) {
@@ -135,7 +135,8 @@ int HebiYearCardPanel::GetResultImageIndex(const std::string& result) {
 void HebiYearCardPanel::UpdateResultImage(int index) {
   for (const Node* image : resultImages) Log::Info("Hiding image: " + image->Name());
   ShowOnly(resultImages, index);
-  if (index < 0 || index >= std::ssize(resultImages)) return Log::Warning(Format("Index out of range: {0}", index));
+  if (index < 0 || index >= std::ssize(resultImages))
+    return Log::Warning(Format("Index out of range: {0}", index));
   Log::Info(Format("Displaying image at index: {0}", index));
   Log::Info("Displaying image: " + resultImages[index]->Name());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "engine/Component.h"
 #include "game/events/exchange/TokenSale.h"
 #include "game/ui/HomeShell.h"
 
@@ -55,11 +55,12 @@ class HebiYearCardPanel : public Component, public HomePart {
   void LoadTokenBuyCostIndex() { sale.LoadTokenBuyCostIndex(); }
   void SaveTokenBuyCostIndex() { sale.SaveTokenBuyCostIndex(); }
   OPERATIONS(Component, Open, Close, DrawGacha, GetGachaResultIndex, ResetGacha, ChackReset, OpenResetPanel,
-             CloseResetPanel, OpenResult, CloseResult, GetResultImageIndex, ShowGachaResult, UpdateResultImage,
-             ClearResultImages, OnGachaResult, OnTokenBuyButtonClicked, DeductGold, AddHebiYearToken,
-             RemoveHebiYearToken, UpdateItemImages, UpdateTokenText, UpdateBuyGoldText, UpdateGachaStepText,
-             UpdateEXPText, UpdateDrawButtonInteractable, ChackDrawButton, CheckReset, CheckGoldPrice, LoadData,
-             SaveData, LoadItems, SaveItem, LoadTokenBuyCostIndex, SaveTokenBuyCostIndex);
+             CloseResetPanel, OpenResult, CloseResult, GetResultImageIndex, ShowGachaResult,
+             UpdateResultImage, ClearResultImages, OnGachaResult, OnTokenBuyButtonClicked, DeductGold,
+             AddHebiYearToken, RemoveHebiYearToken, UpdateItemImages, UpdateTokenText, UpdateBuyGoldText,
+             UpdateGachaStepText, UpdateEXPText, UpdateDrawButtonInteractable, ChackDrawButton, CheckReset,
+             CheckGoldPrice, LoadData, SaveData, LoadItems, SaveItem, LoadTokenBuyCostIndex,
+             SaveTokenBuyCostIndex);
 
   Signal<> onClosed;
 

@@ -66,11 +66,13 @@ void StarCardWindow::AddCardToDeck(int shelfIndex, int index) {
 
 void StarCardWindow::ShowReward(int shelfIndex, int index) {
   const NodeList& rewardList = shelfIndex == 0 ? deck1Rewards : deck2Rewards;
-  Log::Info(Format("[StarCardWindow] ShowReward called. Index: {0}, List Count: {1}", index, rewardList.size()));
+  Log::Info(
+      Format("[StarCardWindow] ShowReward called. Index: {0}, List Count: {1}", index, rewardList.size()));
   const Goods& goods = shelves[shelfIndex].list.items[index].goods;
   Node& rewardObject = *rewardList.at(index);
   if (rewardObject.GetChildren().empty()) ShowGoods(rewardObject, goods);
-  OpenRewardDialog(rewardObject, Format(Localized("{0}\nを手に入れた！", "You received\n{0}!"), goods.Name()));
+  OpenRewardDialog(rewardObject,
+                   Format(Localized("{0}\nを手に入れた！", "You received\n{0}!"), goods.Name()));
 }
 
 void StarCardWindow::OpenRewardDialog(Node& rewardObj, const std::string& text) {

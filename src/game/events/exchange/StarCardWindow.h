@@ -15,7 +15,8 @@ class StarCardWindow : public ExchangeWindow {
   void OpenRewardDialog(Node& rewardObj, const std::string& text);
   void CloseRewardDialog();
   void ShowShelf(int index) { ShowOnly(shelfPages, index); }
-  OPERATIONS(ExchangeWindow, OnCardExchangeButtonClicked2, AddStarCardSequential, CloseRewardDialog, ShowShelf);
+  OPERATIONS(ExchangeWindow, OnCardExchangeButtonClicked2, AddStarCardSequential, CloseRewardDialog,
+             ShowShelf);
 
  private:
   bool CanGrant(const Goods& goods) const override;
