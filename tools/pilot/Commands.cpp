@@ -1,6 +1,7 @@
 // The line protocol: one function for each value of "do".
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "pilot/BattleCommands.h"
 #include "pilot/Pilot.h"
 #include "pilot/Screen.h"
 #include "platform/Clock.h"
@@ -105,6 +106,9 @@ const std::map<std::string, void (*)(Pilot&, const Json& command, Json& answer)>
     {"call", Call},     {"prefs", AllPrefs},
     {"events", Events}, {"background", Background},
     {"shot", Shot},
+    {"start", BattleCommands::Start},
+    {"duel", BattleCommands::Duel},
+    {"battle", BattleCommands::Describe},
 };
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include "BattleTest.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Reward.h"
+#include "game/define/Definitions.h"
+
+namespace vm {
+namespace {
+
+using testing::Contains;
+using FlowTest = BattleTest;
+
+TEST_F(FlowTest, ANewcomerWinsTheThreeLessons) {
+  Launch();
+  for (const auto& [step, level, page] : {std::tuple{5, "Easy", 0}, {4, "Normal", 5}, {3, "Hard", 11}}) {
+    Data::instance->SetTutorialProgress(step);
+    Start("Special", 0, level);
+    EXPECT_TRUE(Field("BattleTutorial", "tutorialPrefabs", page).Shown());
+    EXPECT_FALSE(CanPress("OpenPanel"));
+    EXPECT_EQ(Me().PlayBattle(), Player::Outcome::Victory);
+  }
+  EXPECT_TRUE(kLessonsDone.Cleared());
+  EXPECT_EQ(Data::instance->tutorialProgress(), 2);
+}
+
+TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {
+  Launch({{"Tutorial", 2}, {"SpeedUp", 1}});
+  Duel(Copies(1, CardOf(1, {{"Damage", 50}})), 10);
+  EXPECT_EQ(Engine::Get().TimeScale(), 2);
+  Lay(0, 0);
+  Data::instance->InitFirebase();
+  EXPECT_EQ(PlayTurn()["nowHP"][0], -10);
+  EXPECT_TRUE(Shows("OUT OF CARDS"));
+  EXPECT_THAT(Events("analytics").dump(), testing::HasSubstr("\"special_defeat\":1"));
+  Press("GoTitleScene");
+  Wait(3);
+  EXPECT_EQ(Engine::Get().SceneName(), "Title");
+  EXPECT_EQ(Engine::Get().TimeScale(), 1);
+}
+
+TEST_F(FlowTest, NothingIsRecordedOrPaidAfterARetreat) {
+  Start("Normal", 1);
+  StrikeDown(1);
+  Press("Button_All_Decide");
+  const auto before = Prefs::All();
+  Call("RetirePanel", "GoToTitle");
+  Wait(2);
+  Call("GameOver", "GoTitleShop");
+  Wait(0.9);
+  EXPECT_EQ(Prefs::All(), before);
+  Wait(0.2);
+  ASSERT_EQ(Engine::Get().SceneName(), "Title");
+  EXPECT_FALSE(Prefs::HasKey("NextWindow"));
+  Start("Normal", 1);
+  Wait(4);
+  EXPECT_EQ(Engine::Get().SceneName(), "Battle") << "no second return is under way";
+}
+
+TEST_F(FlowTest, AWaveWonAsThePlayerRetreatsDoesNotCount) {
+  Duel(Copies(9, CardOf(1, {{"Damage", 50}})), 10);
+  Lay(0, 0);
+  Me().PressPlay();
+  Press("OpenPanel");
+  Press("GoToTitle");
+  Wait(3);
+  EXPECT_EQ(Prefs::GetInt(Data::Key_BattleWinCount), 0);
+}
+
+TEST_F(FlowTest, PaysTheChosenRewardsOnly) {
+  Start("Normal", 1);
+  StrikeDown(1);
+  const std::vector<Card*> cards = Find<Reward>()->cardInstances;
+  const CardDataSO purse{.effectList = {{CardEffect::Bonus_Gold, 30}, {CardEffect::Xmas_Token, 4}}};
+  for (Card* card : cards) {
+    card->ClearIconsAndEffects();
+    card->SetInitialCardData(card == cards[1] ? purse : Definitions::Get().Card(8), 0);
+  }
+  const int gold = Data::instance->playerGold;
+  EXPECT_FALSE(CanPress("Button_Decide"));
+  for (const int index : {0, 0, 1, 2}) Tap(cards[index]->node);
+  Press("Acquisition");
+  Call("Reward", "Button_Decide");
+  EXPECT_EQ(Me().AwaitTurn()["nowProgress"], 0);
+  Wait(1);
+  EXPECT_EQ(Me().AwaitTurn()["nowProgress"], 1);
+  EXPECT_EQ(Data::instance->playerGold, gold + 30);
+  EXPECT_EQ(Data::instance->TokenCount(Token::Xmas), 4);
+  EXPECT_EQ(PlayerDeckData::GetStorageCardNum(8), 0);
+
+  StrikeDown(1);
+  const auto offered = std::ranges::count(Find<Reward>()->cardInstances, 0, &Card::controllerCharaID);
+  const int stored = PlayerDeckData::GetTotalStorageCardCount();
+  Press("Button_All_Decide");
+  Wait(1);
+  EXPECT_EQ(PlayerDeckData::GetTotalStorageCardCount(), stored + offered);
+}
+
+TEST_F(FlowTest, ALevelWithoutWavesIsClearedAtOnceAndTheMarkedXmasStagePaysItsBonus) {
+  Launch({{"Tutorial", 2}, {"XmasBonus", 2}});
+  for (const auto& [stageID, tokens] : {std::pair{1, 0}, {2, 10}, {2, 10}}) {
+    Do({{"do", "start"}, {"type", "Xmas"}, {"stage", stageID}, {"level", "Easy"}});
+    auto stage = std::make_shared<StageSO>(*Find<BattleManager>()->stageSO);
+    stage->stageLevels.front().appearEnemyTables.clear();
+    Find<BattleManager>()->Substitute(stage, {});
+    Wait(1.2);
+    EXPECT_THAT(Sounds(), Contains("Win"));
+    EXPECT_EQ(Data::instance->TokenCount(Token::Xmas), tokens);
+  }
+}
+
+TEST_F(FlowTest, WithoutAValidStageItReturnsHome) {
+  Launch();
+  Do({{"do", "start"}, {"type", "Normal"}, {"stage", 99}, {"level", "Easy"}});
+  Wait(0.1);
+  EXPECT_EQ(Engine::Get().SceneName(), "Title");
+  EXPECT_EQ(Errors().size(), 1);
+}
+
+/// Visits the battle's screens once in each language.
+class BattleTour : public BattleTest, public testing::WithParamInterface<const char*> {
+ protected:
+  BattleTour() { options.language = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(In, BattleTour, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
+
+TEST_P(BattleTour, Lessons) {
+  Launch();
+  Start("Special", 0);
+  for (int page = 0; page < std::ssize(pilot->Field("BattleTutorial", "tutorialPrefabs")); ++page) {
+    Call("BattleTutorial", "OpenNumber", Json::array({page}));
+    Inspect("lesson-" + std::to_string(page));
+  }
+  Press("BattleTutorial.Close");
+  Press("OpenPanel");
+  Inspect("retreat");
+  Press("GoToTitle");
+  const NodeList tips = pilot->Field("TipsManager", "tipsPanels");
+  EXPECT_TRUE(tips[0]->Shown() || tips[1]->Shown());
+  for (int tip = 0; tip < std::ssize(tips); ++tip) {
+    ShowOnly(tips, tip);
+    Inspect("tip-" + std::to_string(tip));
+  }
+}
+
+TEST_P(BattleTour, FromTheFirstTurnToVictoryAndDefeat) {
+  Start("Normal", 1);
+  Me().FillSlots();
+  Inspect("battle-turn");
+  while (!IsOpen("StageClear")) {
+    StrikeDown(1);
+    Wait(1);
+    Tap(Find<Reward>()->cardInstances.front()->node);
+    Inspect("battle-reward");
+    Press("Button_All_Decide");
+    Wait(2.4);
+    if (IsOpen("BossIncoming") && !IsOpen("StageClear")) Inspect("battle-boss");
+    Me().AwaitTurn();
+  }
+  Inspect("battle-victory");
+
+  Start("Event", 0);
+  Inspect("battle-score");
+  StrikeDown(0);
+  Wait(1);
+  Inspect("battle-defeat");
+}
+
+TEST_P(BattleTour, AFullCardInALargeHand) {
+  Launch({{"Tutorial", 2}, {"Player_HandNum", 10}});
+  const Json full = CardOf(1, {{"WeaponDmg", 4}, {"Poison", 2}, {"Heal", 3}, {"Kiai", 0}, {"Augment", 2}, {"Rush", 0}}, 3001);
+  Json deck = Copies(14, full);
+  for (int i = 0; i < 6; ++i) deck.push_back(CardOf(1, {{"Heal", 1}}, 2001));
+  Duel(deck, 100);
+  for (int i = 0; i < 6; ++i) Lay(0, 1);
+  Me().Drag(Me().State()["hand"][0], Me().State()["trash"]);
+  Call("FieldManager", "DrawCardsUntilNum", Json::array({10}));
+  Me().AwaitTurn();
+  Do({{"do", "pointer"}, {"action", "down"}, {"at", {274, 626}}});
+  Wait(0.4);
+  Inspect("battle-holding");
+}
+
+}  // namespace
+}  // namespace vm
