@@ -45,7 +45,8 @@ Player::Outcome Player::PlayBattle() {
 }
 
 Json Player::AwaitTurn() {
-  for (int glance = 0; !IsMyTurn() && !IsShown("Reward") && !IsShown("GameOver") && !IsShown("StageClear"); ++glance) {
+  for (int glance = 0; !IsMyTurn() && !IsShown("Reward") && !IsShown("GameOver") && !IsShown("StageClear");
+       ++glance) {
     if (glance > kPatience) throw std::runtime_error("the turn doesn't come: " + State().dump());
     pilot.Wait(kGlance);
   }
@@ -55,7 +56,8 @@ Json Player::AwaitTurn() {
 void Player::FillSlots() {
   for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
     const Json state = AwaitTurn();
-    if (state["board"][slot].is_null() && !state["hand"].empty()) Drag(state["hand"][0], state["slots"][slot]);
+    if (state["board"][slot].is_null() && !state["hand"].empty())
+      Drag(state["hand"][0], state["slots"][slot]);
   }
 }
 

@@ -12,8 +12,10 @@ namespace vm::BattleCommands {
 namespace {
 
 constexpr std::string_view kStatusNames =
-    "Poison Flame Armor Break Hanabi Regeneration Mana_R Mana_P Mana_B Mana_G Summon_Tsukuyomi Summon_ShellTa "
-    "Summon_Anubis Summon_Jery Summon_SealRobo Summon_Sakuya Summon_Tsukuyomi2 Summon_ShellTa2 Summon_Anubis2 "
+    "Poison Flame Armor Break Hanabi Regeneration Mana_R Mana_P Mana_B Mana_G Summon_Tsukuyomi "
+    "Summon_ShellTa "
+    "Summon_Anubis Summon_Jery Summon_SealRobo Summon_Sakuya Summon_Tsukuyomi2 Summon_ShellTa2 "
+    "Summon_Anubis2 "
     "Summon_SealRobo2 Summon_Sakuya2 Summon_Fairy Summon_Fairy2 Summon_Regnus Summon_Regnus2 Summon_Reimu "
     "Summon_Reimu2 Summon_Marisa Summon_Marisa2 Summon_Alice Summon_Roboko Summon_Roboko2 Summon_XmasJery "
     "Summon_Odin Summon_Arura Summon_Himiko NextHandBoost Summon_Ruru Summon_Stella Summon_Stella2";
@@ -70,7 +72,8 @@ struct DuelSetup {
 Json DescribeCard(const Card* card) {
   if (!card) return nullptr;
   Json effects = Json::array();
-  for (const auto& [effect, value] : card->effects) effects.push_back(Json::array({InfoOf(effect).id, value}));
+  for (const auto& [effect, value] : card->effects)
+    effects.push_back(Json::array({InfoOf(effect).id, value}));
   return {{"node", Screen::PathOf(card->node)},
           {"serialNum", card->baseCardData->serialNum},
           {"side", card->controllerCharaID},
@@ -82,7 +85,8 @@ Json DescribeStatuses(const CharacterManager& characters, int side) {
   static const std::vector<std::string> names = Words(kStatusNames);
   Json counters = Json::object();
   for (int type = 0; type < kStatusEffectCount; ++type) {
-    if (const int points = characters.statusEffectsPoints[side][type]; points > 0) counters[names.at(type)] = points;
+    if (const int points = characters.statusEffectsPoints[side][type]; points > 0)
+      counters[names.at(type)] = points;
   }
   return counters;
 }
@@ -99,7 +103,8 @@ std::string PathOfZone(CardZone::ZoneType type) {
 void Start(Pilot& pilot, const Json& command, Json&) {
   const Json &type = command.at("type"), &level = command.at("level");
   const StageType family = Known(ParseStageType(type.get<std::string>()), type);
-  Data::instance->SelectStage(family, command.at("stage"), Known(ParseStageLevel(level.get<std::string>()), level));
+  Data::instance->SelectStage(family, command.at("stage"),
+                              Known(ParseStageLevel(level.get<std::string>()), level));
   Engine::Get().LoadScene("Battle");
   pilot.Frame();
 }
@@ -107,7 +112,9 @@ void Start(Pilot& pilot, const Json& command, Json&) {
 void Duel(Pilot& pilot, const Json& command, Json&) {
   const auto setup = std::make_shared<const DuelSetup>(command);
   Data::instance->SelectStage(StageType::Normal, 1, StageLevel::Easy);
-  Engine::Get().LoadScene("Battle", [setup] { Find<BattleManager>()->Substitute({setup, &setup->stage}, setup->deck); });
+  Engine::Get().LoadScene("Battle", [setup] {
+    Find<BattleManager>()->Substitute({setup, &setup->stage}, setup->deck);
+  });
   pilot.Frame();
 }
 
@@ -126,7 +133,8 @@ void Describe(Pilot& pilot, const Json&, Json& answer) {
                  {"hand", Json::array()},
                  {"trash", PathOfZone(CardZone::ZoneType::Trash)},
                  {"play", Screen::PathOf(*pilot.Field("FieldManager", "cardPlayButton").front())}});
-  for (const Card* card : field.CardsIn(CardZone::ZoneType::Hand)) answer["hand"].push_back(DescribeCard(card));
+  for (const Card* card : field.CardsIn(CardZone::ZoneType::Hand))
+    answer["hand"].push_back(DescribeCard(card));
   for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
     answer["board"].push_back(DescribeCard(field.CardInSlot(slot)));
     answer["slots"].push_back(PathOfZone(CardZone::OfSlot(slot)));

@@ -26,7 +26,8 @@ namespace {
 constexpr std::string_view kSpeedUpKey = "SpeedUp";
 
 int Varied(int amount) {
-  const float factor = Random::Range(BattleManager::BonusRandomMulti_Min, BattleManager::BonusRandomMulti_Max);
+  const float factor =
+      Random::Range(BattleManager::BonusRandomMulti_Min, BattleManager::BonusRandomMulti_Max);
   return Saturate(static_cast<int64_t>(factor * static_cast<float>(amount)));
 }
 
@@ -144,7 +145,8 @@ void BattleManager::AfterRealSeconds(float seconds, std::function<void()> step) 
 void BattleManager::ProgressingStage() {
   ++nowProgress;
   const int waves = std::max(battleNum, 1);
-  Animate().Fill(progressGageImage, static_cast<float>(nowProgress % waves + 1) / static_cast<float>(waves), 1.5f);
+  Animate().Fill(progressGageImage, static_cast<float>(nowProgress % waves + 1) / static_cast<float>(waves),
+                 1.5f);
   AfterRealSeconds(0.3f, [this] { BattleStart(); });
 }
 

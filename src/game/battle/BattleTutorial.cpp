@@ -35,7 +35,9 @@ void BattleTutorial::OpenNumber(int id) {
   retireButtonObject->SetActive(false);
 }
 
-void BattleTutorial::Next() { currentId + 1 < std::ssize(tutorialPrefabs) ? OpenNumber(currentId + 1) : Close(); }
+void BattleTutorial::Next() {
+  currentId + 1 < std::ssize(tutorialPrefabs) ? OpenNumber(currentId + 1) : Close();
+}
 
 void BattleTutorial::Back() { OpenNumber(currentId - 1); }
 

@@ -27,7 +27,8 @@ void CharacterManager::ChangeStatus_NowHP(int charaID, int value) {
 
 void CharacterManager::ShowHealth(int charaID) {
   const int left = std::max(nowHP[charaID], 0);
-  hpGageImages[charaID]->fillAmount = static_cast<float>(left) / static_cast<float>(std::max(maxHP[charaID], 1));
+  hpGageImages[charaID]->fillAmount =
+      static_cast<float>(left) / static_cast<float>(std::max(maxHP[charaID], 1));
   hpTexts[charaID]->SetText(Format("{0} / {1}", left, maxHP[charaID]));
 }
 

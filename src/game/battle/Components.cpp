@@ -27,7 +27,8 @@ void AddBattleManager(Catalogue& catalogue) {
   ComponentType& type = catalogue.Add<BattleManager>("BattleManager");
   for (const TokenInfo& info : Tokens()) {
     if (!info.rewardEffect) continue;
-    type.Add(BonusGetterName(info), [&info](BattleManager& self) { return self.GetBonusTokenValue(info.token); });
+    type.Add(BonusGetterName(info),
+             [&info](BattleManager& self) { return self.GetBonusTokenValue(info.token); });
   }
 }
 

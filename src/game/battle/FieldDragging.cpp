@@ -138,7 +138,7 @@ void FieldManager::CheckHandCardsNum() {
 
 void FieldManager::AlignHand() {
   // Each card lies on the one to its left, so that every card of a large hand keeps an edge to be taken by.
-  for (int index = 0; Card* card : CardsIn(Zone::Hand)) {
+  for (int index = 0; Card * card : CardsIn(Zone::Hand)) {
     card->node.BringToFront();
     Place(*card, Zone::Hand, dammyHandUI.GetHandPos(index++));
   }

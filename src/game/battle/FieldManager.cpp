@@ -40,7 +40,8 @@ void FieldManager::Init(BattleManager&) {
 void FieldManager::ShowJob() {
   const Data& data = *Data::instance;
   const int job = data.PlayerJobIndex();
-  playerJobIconImage.SetSprite(data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages[job].SkinIcon));
+  playerJobIconImage.SetSprite(
+      data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages[job].SkinIcon));
   playerJobNameText.SetText(JobDataDefine::GetJobData(data.playerJob).Name());
   playerJobExplainText.SetText(JobDataDefine::GetJobData(data.playerJob).Explain());
 }
@@ -73,7 +74,8 @@ void FieldManager::PlacingEnemyCards() {
   const auto& rows = characters.enemyData->useCardDatas;
   const auto& row = rows[battleManager->nowTurns % rows.size()].placeCardData;
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (row[slot]) PlaceInSlot(MakeCard(*row[slot], Card::CharaID_Enemy, characters.GetEnemyPosition()), slot);
+    if (row[slot])
+      PlaceInSlot(MakeCard(*row[slot], Card::CharaID_Enemy, characters.GetEnemyPosition()), slot);
   }
 }
 

@@ -55,9 +55,9 @@ class FieldManager : public Component, public CardHost {
   Routine AutoPlayRoutine();
 
   OPERATIONS(Component, OnBattleStarting, OnTurnStarting, CardPlayButton, OnTurnEnd, DestroyAllCards,
-             DrawCardsUntilNum, DrawOneCardFromEffect, DrawOneCardByIdRange, HasCardInIdRange, AddDeckCardsNum,
-             ReturnToDeck, RemoveDeckCardsNum, EndDragging, CheckHandCardsNum, CheckAutoTestButtonVisibility,
-             WaitAndStartAutoPlay, AutoPlayRoutine);
+             DrawCardsUntilNum, DrawOneCardFromEffect, DrawOneCardByIdRange, HasCardInIdRange,
+             AddDeckCardsNum, ReturnToDeck, RemoveDeckCardsNum, EndDragging, CheckHandCardsNum,
+             CheckAutoTestButtonVisibility, WaitAndStartAutoPlay, AutoPlayRoutine);
 
   Link<EffectExplainDisplay> effectExplainDisplay = Linked<EffectExplainDisplay>("effectExplainDisplay");
   CardList playerDeckData;         // The pile.

@@ -11,7 +11,9 @@ namespace {
 constexpr size_t kLowPile = 9;
 constexpr Color kLowPileColor = Color::Of(1, 0.92156863f, 0.015686275f);
 
-const CardDataSO* AnyOf(const CardList& cards) { return cards[Random::Range(0, static_cast<int>(cards.size()))]; }
+const CardDataSO* AnyOf(const CardList& cards) {
+  return cards[Random::Range(0, static_cast<int>(cards.size()))];
+}
 
 void RemoveOneCopy(CardList& cards, const CardDataSO* definition) {
   if (const auto found = std::ranges::find(cards, definition); found != cards.end()) cards.erase(found);
@@ -55,14 +57,15 @@ void FieldManager::DrawOneCardFromEffect() { DrawExtraFrom(playerDeckData); }
 void FieldManager::DrawOneCardByIdRange(int idMin, int idMax) {
   if (playerDeckData.empty()) return;
   if (HasCardInIdRange(idMin, idMax)) return DrawExtraFrom(PileCardsInRange(idMin, idMax));
-  Log::Warning(
-      Format("[DrawCardByIdRange] No cards found in range {0}-{1}. Falling back to normal draw.", idMin, idMax));
+  Log::Warning(Format("[DrawCardByIdRange] No cards found in range {0}-{1}. Falling back to normal draw.",
+                      idMin, idMax));
   DrawOneCardFromEffect();
 }
 
 CardList FieldManager::PileCardsInRange(int idMin, int idMax) const {
   CardList cards = playerDeckData;
-  std::erase_if(cards, [=](const CardDataSO* card) { return card->serialNum < idMin || card->serialNum > idMax; });
+  std::erase_if(cards,
+                [=](const CardDataSO* card) { return card->serialNum < idMin || card->serialNum > idMax; });
   return cards;
 }
 

@@ -29,9 +29,10 @@ void Reward::OpenWindow(const EnemyStatusSO& enemy) {
   countdownHolder.SetActive(AutoPlay::IsOn());
   if (AutoPlay::IsOn()) StartAutoSelectTimer(10);
   rewardText.SetText(enemy.Name() + Localized("を撃破した！", " destroyed!bonuses to be earned.</size>"));
-  hintText.SetText(cardInstances.empty()
-                       ? Localized("報酬のカードはありません", "This foe left no cards behind.")
-                       : Format(Localized("報酬を{0}枚えらぼう", "Choose {0} of these rewards"), enemy.bonusPoint));
+  hintText.SetText(
+      cardInstances.empty()
+          ? Localized("報酬のカードはありません", "This foe left no cards behind.")
+          : Format(Localized("報酬を{0}枚えらぼう", "Choose {0} of these rewards"), enemy.bonusPoint));
   adImageForAd.SetActive(true);
   ShowRemainingSelections();
 }
@@ -57,7 +58,8 @@ void Reward::TopUp(Card& card) const {
   card.EnhanceCardEffect(Bonus_Gold, battleManager->GetBonusGoldValue());
   card.EnhanceCardEffect(Bonus_Heal, battleManager->GetBonusHealValue());
   for (const TokenInfo& info : Tokens()) {
-    if (info.rewardEffect) card.EnhanceCardEffect(*info.rewardEffect, battleManager->GetBonusTokenValue(info.token));
+    if (info.rewardEffect)
+      card.EnhanceCardEffect(*info.rewardEffect, battleManager->GetBonusTokenValue(info.token));
   }
 }
 
@@ -94,7 +96,8 @@ void Reward::StartAutoSelectTimer(float duration) {
   autoSelectTimer.Kill();
   timerSlider.SetValue(1);
   autoSelectTimer = Animate()
-                        .Value(1, 0, duration, [this](float left) { timerSlider.SetValue(left); }, Ease::Linear)
+                        .Value(
+                            1, 0, duration, [this](float left) { timerSlider.SetValue(left); }, Ease::Linear)
                         .Call([this] { AutoSelectAndDecide(); });
 }
 
@@ -154,7 +157,8 @@ void Reward::ApplyBonus(const Card& card) {
   for (const TokenInfo& info : Tokens()) {
     if (info.rewardEffect) pay(*info.rewardEffect, [&](int tokens) { data.ChangeToken(info.token, tokens); });
   }
-  pay(Bonus_Heal, [&](int health) { battleManager->characterManager->ChangeStatus_NowHP(Card::CharaID_Player, health); });
+  pay(Bonus_Heal,
+      [&](int health) { battleManager->characterManager->ChangeStatus_NowHP(Card::CharaID_Player, health); });
   if (!isPureReward) PlayerDeckData::ChangeStorageCardNum(card.baseCardData->serialNum, 1);
 }
 

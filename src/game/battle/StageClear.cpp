@@ -15,11 +15,14 @@ constexpr int kXmasBonusTokens[] = {2, 5, 10, 15};
 
 HomeRequest RequestAfterVictory() {
   const Data& data = *Data::instance;
-  const auto clearedGoldStage = [&](StageLevel level) { return data.IsClearStage(0, level, StageType::Normal); };
+  const auto clearedGoldStage = [&](StageLevel level) {
+    return data.IsClearStage(0, level, StageType::Normal);
+  };
   const bool beforeFirstGacha = data.nowEventStageID >= 0 && !Prefs::HasKey("FirstGacha");
   const bool goldStage =
       data.nowStageID == 0 &&
-      std::ranges::any_of(std::array{StageLevel::Easy, StageLevel::Normal, StageLevel::Hard}, clearedGoldStage);
+      std::ranges::any_of(std::array{StageLevel::Easy, StageLevel::Normal, StageLevel::Hard},
+                          clearedGoldStage);
   return beforeFirstGacha || goldStage ? HomeRequest::Plain : HomeRequest::StageSelect;
 }
 
@@ -54,13 +57,15 @@ void StageClear::ClosePanel() {
 void StageClear::ShowBonusAndGiveToken() {
   canvasGroup.SetActive(true);
   bonuscanvasGroup.SetActive(true);
-  Animate().Value(0, 1, 3, [this](float part) { slider.SetValue(part); }, Ease::Linear);
+  Animate().Value(
+      0, 1, 3, [this](float part) { slider.SetValue(part); }, Ease::Linear);
   PlaySE(SEName::Bonus);
   const int index = Prefs::GetInt(kXmasBonusKey, -1);
   if (index < 0 || index >= std::ssize(bonusPanels))
     return Log::Warning("無効なボーナスIDです。ボーナスパネルは表示されません。");
   ShowOnly(bonusPanels, index);
-  index < std::ssize(kXmasBonusTokens) ? AddXmasTokens(kXmasBonusTokens[index]) : Log::Warning("Invalid bonus ID");
+  index < std::ssize(kXmasBonusTokens) ? AddXmasTokens(kXmasBonusTokens[index])
+                                       : Log::Warning("Invalid bonus ID");
   Prefs::SaveInt(kXmasBonusKey, -1);
 }
 

@@ -23,7 +23,8 @@ void TipsManager::ShowRandomTipsPanel() {
   const int count = static_cast<int>(tipsPanels.size());
   ShowOnly(tipsPanels, Random::Range(0, kLessonsDone.Cleared() ? count : std::min(count, kBeginnerTips)));
   // In real time, as the battle's own stands still by now.
-  Animate().RealTime().Value(0, 1, 4, [this](float part) { slider.SetValue(part); }, Ease::Linear);
+  Animate().RealTime().Value(
+      0, 1, 4, [this](float part) { slider.SetValue(part); }, Ease::Linear);
   ShowRandomOne();
 }
 

@@ -120,7 +120,8 @@ class BattleTour : public BattleTest, public testing::WithParamInterface<const c
  protected:
   BattleTour() { options.language = GetParam(); }
 };
-INSTANTIATE_TEST_SUITE_P(In, BattleTour, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(In, BattleTour, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(BattleTour, Lessons) {
   Launch();
@@ -166,7 +167,8 @@ TEST_P(BattleTour, FromTheFirstTurnToVictoryAndDefeat) {
 
 TEST_P(BattleTour, AFullCardInALargeHand) {
   Launch({{"Tutorial", 2}, {"Player_HandNum", 10}});
-  const Json full = CardOf(1, {{"WeaponDmg", 4}, {"Poison", 2}, {"Heal", 3}, {"Kiai", 0}, {"Augment", 2}, {"Rush", 0}}, 3001);
+  const Json full = CardOf(
+      1, {{"WeaponDmg", 4}, {"Poison", 2}, {"Heal", 3}, {"Kiai", 0}, {"Augment", 2}, {"Rush", 0}}, 3001);
   Json deck = Copies(14, full);
   for (int i = 0; i < 6; ++i) deck.push_back(CardOf(1, {{"Heal", 1}}, 2001));
   Duel(deck, 100);

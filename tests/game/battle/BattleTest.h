@@ -8,7 +8,8 @@ namespace vm {
 /// Sets up battles through the pilot.
 class BattleTest : public GameTest {
  protected:
-  static Json CardOf(int force, const std::vector<std::pair<std::string, int>>& effects, int serialNum = 9001) {
+  static Json CardOf(int force, const std::vector<std::pair<std::string, int>>& effects,
+                     int serialNum = 9001) {
     Json list = Json::array();
     for (const auto& [effect, value] : effects) list.push_back(Json::array({effect, value}));
     return {{"serialNum", serialNum}, {"force", force}, {"effects", list}};

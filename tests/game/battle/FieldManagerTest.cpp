@@ -64,7 +64,9 @@ TEST_F(FieldTest, EveryCardOfAHandOfTenCanBePickedUpAndPutBack) {
 }
 
 TEST_F(FieldTest, PlayWaitsForTheFinger) {
-  const Vec2 at = Screen::NodeAt(Duel(Copies(9, CardOf(1, {{"Damage", 7}})), 100)["hand"][0]["node"].get<std::string>())->Position();
+  const Vec2 at =
+      Screen::NodeAt(Duel(Copies(9, CardOf(1, {{"Damage", 7}})), 100)["hand"][0]["node"].get<std::string>())
+          ->Position();
   Do({{"do", "pointer"}, {"action", "down"}, {"at", {at.x, at.y}}});
   Call("FieldManager", "CardPlayButton");
   Wait(6);
@@ -99,12 +101,15 @@ TEST_F(FieldTest, OverDriveOfThreeOrMoreSkipsOneRowOfTheEnemy) {
 TEST_F(FieldTest, AutoPlayFillsTheFreeSlotsAndPressesPlay) {
   const Json blow = CardOf(2, {{"Damage", 1}});
   Launch({{"Tutorial", 2}, {"AutoPlay", 2}});
-  Do({{"do", "duel"}, {"deck", Copies(20, blow)}, {"enemy", {{"maxHP", 2}, {"rows", Json::array({Row(nullptr, blow, nullptr, blow)})}}}});
+  Do({{"do", "duel"},
+      {"deck", Copies(20, blow)},
+      {"enemy", {{"maxHP", 2}, {"rows", Json::array({Row(nullptr, blow, nullptr, blow)})}}}});
   Wait(3.2);
   EXPECT_EQ(Me().State()["hand"].size(), 3);
   EXPECT_FALSE(CanPress("CardPlayButton"));
   Wait(18);
-  EXPECT_TRUE(Data::instance->IsClearStage(1, StageLevel::Easy, StageType::Normal)) << "the reward panel decides too";
+  EXPECT_TRUE(Data::instance->IsClearStage(1, StageLevel::Easy, StageType::Normal))
+      << "the reward panel decides too";
 }
 
 }  // namespace
