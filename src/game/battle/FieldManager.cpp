@@ -63,7 +63,6 @@ void FieldManager::OnTurnStarting() {
   const int ninjaCard = Data::instance->playerJob == JobType::Ninjya ? 1 : 0;
   DrawCardsUntilNum(
       Saturate(int64_t{Data::instance->playerHandNum} + std::exchange(temporaryHandBoost, 0) + ninjaCard));
-  AlignHand();
   NoteOverDrive() ? Prefs::SetInt(kOverDriveKey, 0) : PlacingEnemyCards();
   CheckAutoTestButtonVisibility();
 }

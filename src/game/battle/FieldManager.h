@@ -95,6 +95,7 @@ class FieldManager : public Component, public CardHost {
   void BreakBoth(Card& baseCard, Card& consumeCard);
 
   Link<BattleManager> battleManager;
+  Node& canvasRectTransform = Ref("canvasRectTransform");
   DammyHandUI& dammyHandUI = Ref<DammyHandUI>("dammyHandUI");
   Node& deckIconObject = Ref("deckIconObject");
   Text& deckNumText = Ref<Text>("deckNumText");

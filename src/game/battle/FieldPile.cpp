@@ -23,13 +23,14 @@ void RemoveOneCopy(CardList& cards, const CardDataSO* definition) {
 
 void FieldManager::DrawCardsUntilNum(int num) {
   const int held = HandCount();
-  if (num <= held) return;
+  if (num <= held) return CheckHandCardsNum();
   const int full = held + std::min(num - held, static_cast<int>(playerDeckData.size()));
   dammyHandUI.SetHandNum(full);
+  AlignHand();
   isDrawing = true;
   drawing.Kill();
   drawing = Animate();
-  for (int handID = held; handID < full; ++handID) drawing.Call([this] { DrawCard(HandCount()); }).Wait(0.1f);
+  for (int handID = held; handID < full; ++handID) drawing.Call([this, handID] { DrawCard(handID); }).Wait(0.1f);
   drawing.Call([this] { isDrawing = false; });
 }
 

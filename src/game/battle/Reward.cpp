@@ -1,6 +1,5 @@
 #include "game/battle/Reward.h"
 
-#include "game/battle/BattleManager.h"
 #include "game/battle/CharacterManager.h"
 #include "game/battle/FieldManager.h"
 #include "game/define/Definitions.h"
@@ -14,8 +13,7 @@ namespace vm {
 
 using enum CardEffect;
 
-void Reward::Init(BattleManager& owner) {
-  battleManager = &owner;
+void Reward::Init(BattleManager&) {
   canvasGroup.SetActive(false);
 }
 

@@ -2,12 +2,11 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "game/battle/BattleManager.h"
 #include "game/define/EnemyStatusSO.h"
 #include "game/ui/Card.h"
 
 namespace vm {
-
-class BattleManager;
 
 /// Offers cards after a won wave, and pays those that the player takes.
 class Reward : public Component, public CardHost {
@@ -43,7 +42,7 @@ class Reward : public Component, public CardHost {
   void PayAndGoOn();
   void ApplyBonus(const Card& card);
 
-  BattleManager* battleManager = nullptr;
+  Link<BattleManager> battleManager = Linked<BattleManager>("battleManager");
   Node& canvasGroup = Ref("canvasGroup");
   Text& rewardText = Ref<Text>("rewardText");
   Text& hintText = Ref<Text>("hintText");

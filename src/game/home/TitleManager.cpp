@@ -1,6 +1,7 @@
 #include "game/home/TitleManager.h"
 
 #include "engine/Engine.h"
+#include "game/home/AutoBattleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "platform/Device.h"
@@ -19,6 +20,7 @@ Routine TitleManager::StartSequence() {
   blackPanel.SetActive(true);
   InitWindows();
   windowBackObject.SetActive(false);
+  AutoBattleManager::CreateUnder(node);
   co_await EndOfFrame();
   co_await Seconds(0.2f);
   if (!std::exchange(Device::Current().Single<HomeMemory>().IsInitialize, true)) {

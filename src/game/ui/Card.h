@@ -59,6 +59,7 @@ class Card : public Component {
              BackToBasePos, HideMoveTween, SetCardHilight, ShowCardAmountInStorage);
 
   CardUI& cardUI = Ref<CardUI>("cardUI");
+  Node &rectTransform = Ref("rectTransform"), &canvasGroup = Ref("canvasGroup");
   const CardDataSO* baseCardData = nullptr;
   std::vector<std::string> iconSprites;
   std::vector<CardEffectDefine> effects;

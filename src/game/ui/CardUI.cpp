@@ -48,8 +48,10 @@ void CardUI::AddCardIconImage(std::string_view sprite) {
 }
 
 void CardUI::AddCardEffectText(const CardEffectDefine& effect) {
-  effectLines.push_back(&cardEffectTextPrefab.Instantiate<Text>(cardEffectTextParent));
-  effectLines.back()->SetText(effect.Name());
+  const std::string name = effect.Name();
+  const Prefab& prefab = name.starts_with("<color") ? colouredEffectTextPrefab : cardEffectTextPrefab;
+  effectLines.push_back(&prefab.Instantiate<Text>(cardEffectTextParent));
+  effectLines.back()->SetText(name);
   ShareRoom();
 }
 

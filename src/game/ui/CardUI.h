@@ -29,6 +29,7 @@ class CardUI : public Component {
   void ShareRoom();
 
   Prefab cardIconPrefab{"card-icon"}, cardEffectTextPrefab{"card-effect-line"};
+  Prefab colouredEffectTextPrefab{"card-effect-line-outlined"};
   Image& cardBackImage = Ref<Image>("cardBackImage");
   Text& cardNameText = Ref<Text>("cardNameText");
   Node& cardIconParent = Ref("cardIconParent");

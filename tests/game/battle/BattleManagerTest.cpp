@@ -27,7 +27,6 @@ TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {
   Duel(Copies(1, CardOf(1, {{"Damage", 50}})), 10);
   EXPECT_EQ(Engine::Get().TimeScale(), 2);
   Lay(0, 0);
-  Data::instance->InitFirebase();
   EXPECT_EQ(PlayTurn()["nowHP"][0], -10);
   EXPECT_TRUE(Shows("OUT OF CARDS"));
   EXPECT_THAT(Events("analytics").dump(), testing::HasSubstr("\"special_defeat\":1"));
