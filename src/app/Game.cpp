@@ -41,6 +41,7 @@ Game::Game(DeviceOptions options)
 
 void Game::Start() {
   data.emplace().InitialProcess();
+  data->InitFirebase();
   engine.AddLastingScene("Process");
   engine.LoadScene("Title");
 }

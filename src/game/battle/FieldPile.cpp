@@ -30,7 +30,8 @@ void FieldManager::DrawCardsUntilNum(int num) {
   isDrawing = true;
   drawing.Kill();
   drawing = Animate();
-  for (int handID = held; handID < full; ++handID) drawing.Call([this, handID] { DrawCard(handID); }).Wait(0.1f);
+  for (int handID = held; handID < full; ++handID)
+    drawing.Call([this, handID] { DrawCard(handID); }).Wait(0.1f);
   drawing.Call([this] { isDrawing = false; });
 }
 

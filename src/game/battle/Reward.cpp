@@ -13,9 +13,7 @@ namespace vm {
 
 using enum CardEffect;
 
-void Reward::Init(BattleManager&) {
-  canvasGroup.SetActive(false);
-}
+void Reward::Init(BattleManager&) { canvasGroup.SetActive(false); }
 
 void Reward::OpenWindow(const EnemyStatusSO& enemy) {
   enemySO = &enemy;

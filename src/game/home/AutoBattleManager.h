@@ -6,7 +6,8 @@
 
 namespace vm {
 
-/// Keeps the auto-play setting and every toggle that shows it in step. One is made at each load of the home scene.
+/// Keeps the auto-play setting and every toggle that shows it in step. One is made at each load of the home
+/// scene.
 class AutoBattleManager : public Component {
  public:
   static AutoBattleManager* Instance() { return Find<AutoBattleManager>("AutoBattleManager"); }

@@ -10,7 +10,9 @@ TEST_P(Tour, AutoPlayNeedsItsUnlockAndTwoGems) {
     const char* panel;
     int setting;
   } cases[] = {{0, 9, "autoGuidePanel", 0}, {1, 1, "notEnoughGemPanel", 0}, {1, 2, "confirmPanel", 2}};
-  const auto toggle = [this]() -> Toggle& { return dynamic_cast<Toggle&>(Field("AutoBattleToggleRegister", "toggles")); };
+  const auto toggle = [this]() -> Toggle& {
+    return dynamic_cast<Toggle&>(Field("AutoBattleToggleRegister", "toggles"));
+  };
   for (const auto& [unlock, gems, panel, setting] : cases) {
     ReachHome({{"AutoUnlock", unlock}, {"Player_EXP", gems}});
     Tap(toggle());
