@@ -1,6 +1,7 @@
 // The line protocol: one function for each value of "do".
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "game/define/Definitions.h"
 #include "pilot/BattleCommands.h"
 #include "pilot/Pilot.h"
 #include "pilot/Screen.h"
@@ -46,9 +47,11 @@ void Field(Pilot& pilot, const Json& command, Json& answer) {
 
 void Tap(Pilot& pilot, const Json& command, Json&) { pilot.Tap(NodeAt(command, "node")); }
 
-void Press(Pilot& pilot, const Json& command, Json&) {
+void Press(Pilot& pilot, const Json& command, Json& answer) {
   Node* button = pilot.FindButton(TextAt(command, "button"));
   if (!button) throw std::runtime_error("nothing pressable calls or shows " + TextAt(command, "button"));
+  const Vec2 at = *Screen::PressPoint(*button);
+  answer["at"] = {at.x, at.y};
   pilot.Tap(*button);
 }
 
@@ -97,6 +100,37 @@ void Background(Pilot& pilot, const Json&, Json&) {
 
 void Shot(Pilot& pilot, const Json& command, Json&) { pilot.Shot(TextAt(command, "file")); }
 
+Json DescribeCard(const CardDataSO& card) {
+  Json effects = Json::array();
+  for (const CardEffectDefine& effect : card.effectList)
+    effects.push_back(Json::array({InfoOf(effect.cardEffect).id, effect.value}));
+  return {{"serialNum", card.serialNum},
+          {"cardName_JP", card.cardName_JP},
+          {"cardName_EN", card.cardName_EN},
+          {"force", card.force},
+          {"effects", effects}};
+}
+
+void AllDefinitions(Pilot&, const Json&, Json& answer) {
+  const Definitions& definitions = Definitions::Get();
+  for (const CardDataSO* card : definitions.allPlayerCardsList)
+    answer["cards"].push_back(DescribeCard(*card));
+  // An enemy is defined once and met at many strengths. The first stands for all.
+  std::set<std::string> listed;
+  for (const EnemyStatusSO& enemy : definitions.enemies) {
+    if (!listed.insert(enemy.id).second) continue;
+    answer["enemies"].push_back({{"enemyName_EN", enemy.enemyName_EN}, {"maxHP", enemy.maxHP}});
+  }
+  for (const StageMode& mode : StageModes()) {
+    for (int index = 0; const StageSO& stage : definitions.Stages(mode.type)) {
+      Json levels = Json::array();
+      for (const StageLevelData& level : stage.stageLevels) levels.push_back(NameOf(level.stageLevel));
+      answer["stages"].push_back(
+          {{"type", NameOf(mode.type)}, {"stage", index++}, {"name_EN", stage.name_EN}, {"levels", levels}});
+    }
+  }
+}
+
 const std::map<std::string, void (*)(Pilot&, const Json& command, Json& answer)> kCommands = {
     {"wait", Wait},
     {"skip", Skip},
@@ -113,6 +147,7 @@ const std::map<std::string, void (*)(Pilot&, const Json& command, Json& answer)>
     {"events", Events},
     {"background", Background},
     {"shot", Shot},
+    {"definitions", AllDefinitions},
     {"start", BattleCommands::Start},
     {"duel", BattleCommands::Duel},
     {"battle", BattleCommands::Describe},

@@ -7,7 +7,7 @@ PLAY_PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
 )
-CHECK_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache mold xvfb xauth xdotool)
+CHECK_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache mold xvfb xauth xdotool sqlite3)
 
 ICON_PACKAGE=@iconify-json/game-icons@1.2.4
 ICON_SHA256=f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4

@@ -133,6 +133,13 @@ void PlayerDeckData::ReplaceCard(int oldCardId, int newCardId) {
   Log::Info(Format("ReplaceCard: Replaced {0} with {1} in Storage.", oldCardId, newCardId));
 }
 
+void PlayerDeckData::GrowInto(int card, int lowest) {
+  for (int owned = card - 1; owned >= lowest; --owned) {
+    if (IsCardInAnyDeck(owned)) return ReplaceCard(owned, card);
+  }
+  ChangeStorageCardNum(card, 1);
+}
+
 void PlayerDeckData::ValidateDecks() {
   for (const auto& [serial, stored] : Cards().storage) {
     if (stored >= 0) continue;

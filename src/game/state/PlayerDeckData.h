@@ -43,6 +43,8 @@ class PlayerDeckData {
   static void ChangeStorageCardNum(int cardSerialNum, int amount);
   /// Replaces one copy where it is first found: deck 1, deck 2, then the storage.
   static void ReplaceCard(int oldCardId, int newCardId);
+  /// The card takes the place of the nearest owned one below it, down to `lowest`, or else joins the storage.
+  static void GrowInto(int card, int lowest);
   /// Takes out of the decks the copies that a negative storage count says aren't owned.
   static void ValidateDecks();
 

@@ -22,14 +22,6 @@ int NextTier() {
   return kNoTier;
 }
 
-/// The card takes the place of the nearest owned one below it, down to `lowest`.
-void GrowInto(int card, int lowest) {
-  for (int owned = card - 1; owned >= lowest; --owned) {
-    if (PlayerDeckData::IsCardInAnyDeck(owned)) return PlayerDeckData::ReplaceCard(owned, card);
-  }
-  PlayerDeckData::ChangeStorageCardNum(card, 1);
-}
-
 }  // namespace
 
 int StarCardWindow::AddStarCardSequential() {
@@ -38,7 +30,7 @@ int StarCardWindow::AddStarCardSequential() {
     Log::Info(kAllObtained);
     return kNoTier;
   }
-  GrowInto(kFirstStarCard + tier, kFirstStarCard);
+  PlayerDeckData::GrowInto(kFirstStarCard + tier, kFirstStarCard);
   for (int reached = 1; reached <= tier; ++reached) Prefs::SaveInt(TierKey(reached), 1);
   return tier;
 }
@@ -56,7 +48,7 @@ void StarCardWindow::AddCardToDeck(int shelfIndex, int index) {
     Log::Info(Format("[StarCardWindow] AddStarCardSequential returned stage: {0}", tier));
     index = tier - 1;
   } else if (goods.kind == Goods::Kind::StarFinalTier) {
-    GrowInto(goods.number, goods.number - 1);
+    PlayerDeckData::GrowInto(goods.number, goods.number - 1);
   } else {
     goods.Grant();
   }
