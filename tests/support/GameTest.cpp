@@ -56,6 +56,7 @@ void GameTest::ReachHome(const Json& prefs) {
 
 void GameTest::DismissPrompts() {
   constexpr std::pair<const char*, const char*> kPrompts[] = {
+      {"AnnouncementRewardWindow", "Close"},
       {"StoryManager", "CloseStory"},
       {"Tutorial_Window", "CloseWindow"},
       {"DailyLoginBonus", "Close"},

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/define/WindowStyle.h"
 #include "game/ui/HomeShell.h"
 
 namespace vm {
-
-/// The few ways in which home windows differ as they open and close.
-struct WindowStyle {
-  bool tween = true;
-  bool backPanel = true;
-  bool fadeOnOpen = false;
-  bool fadeOnClose = false;
-};
 
 inline constexpr WindowStyle kFadingWindow{.fadeOnOpen = true, .fadeOnClose = true};
 
