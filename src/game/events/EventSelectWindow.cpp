@@ -23,8 +23,10 @@ struct Counter {
 };
 
 constexpr Counter kCounters[] = {
-    {HebiYear, 0, 3}, {Xmas, 0, 3},  {Halloween, 0, 3}, {SeaSummer, 0, 5},                {Tower, 0, 6},
-    {Robot, 0, 3},    {Forge, 0, 3}, {Beginner, 0, 3},  {Star, 0, 5, StageLevel::Normal}, {SeaSummer, 6, 6},
+    {HebiYear, 0, 3},  {Xmas, 0, 3},     {Halloween, 0, 3},
+    {SeaSummer, 0, 5}, {Tower, 0, 6},    {Robot, 0, 3},
+    {Forge, 0, 3},     {Beginner, 0, 3}, {Star, 0, 5, StageLevel::Normal},
+    {SeaSummer, 6, 6},
 };
 
 constexpr Milestone kHubOpens{Normal, 5, StageLevel::Easy}, kBeginnerDone{Beginner, 3, StageLevel::Easy};

@@ -23,21 +23,25 @@ struct TalkLevel {
 
 constexpr int kFirstTalkLevel = 2, kFirstDrawnLine = 2;
 constexpr TalkLevel kTalkLevels[] = {
-    {kLessonsDone, 5},        {{Day, 2, Easy}, 11},     {{Day, 5, Easy}, 16},
-    {{Day, 7, Easy}, 19},     {{Day, 2, Normal}, 22},   {{Day, 5, Normal}, 25},
-    {{Day, 7, Normal}, 28},   {{Day, 2, Hard}, 32},     {{Day, 5, Hard}, 36},
-    {{Day, 7, Hard}, 40},     {{Night, 2, Easy}, 43},   {{Night, 5, Easy}, 46},
-    {{Night, 7, Easy}, 51},   {{Night, 2, Normal}, 55}, {{Night, 5, Normal}, 58},
-    {{Night, 7, Normal}, 61}, {{Night, 2, Hard}, 64},   {{Night, 5, Hard}, 68},
+    {kLessonsDone, 5},        {{Day, 2, Easy}, 11},
+    {{Day, 5, Easy}, 16},     {{Day, 7, Easy}, 19},
+    {{Day, 2, Normal}, 22},   {{Day, 5, Normal}, 25},
+    {{Day, 7, Normal}, 28},   {{Day, 2, Hard}, 32},
+    {{Day, 5, Hard}, 36},     {{Day, 7, Hard}, 40},
+    {{Night, 2, Easy}, 43},   {{Night, 5, Easy}, 46},
+    {{Night, 7, Easy}, 51},   {{Night, 2, Normal}, 55},
+    {{Night, 5, Normal}, 58}, {{Night, 7, Normal}, 61},
+    {{Night, 2, Hard}, 64},   {{Night, 5, Hard}, 68},
     {{Night, 7, Hard}, 75},   {{StageType::Challenge, 1, Easy}, 79},
 };
 
 /// Wren's lines, in the language of the run.
 struct Talk {
   Talk() {
-    DefinitionEntry::ReadAll(Device::ContentFolder() / "story/talk.json", [this](const DefinitionEntry& entry) {
-      lines.push_back(Localized(entry.Text("jp"), entry.Text("en")));
-    });
+    DefinitionEntry::ReadAll(Device::ContentFolder() / "story/talk.json",
+                             [this](const DefinitionEntry& entry) {
+                               lines.push_back(Localized(entry.Text("jp"), entry.Text("en")));
+                             });
   }
   std::vector<std::string> lines;
 };
@@ -74,7 +78,8 @@ void DungeonWindow::SetNightMode(bool isNight) {
   for (Node* day : {&dayBG, &dayStage}) day->SetActive(!isNight);
 }
 
-void DungeonWindow::UpdateStageText(StageType stageType, int maxStageId, int maxDisplayValue, Text& targetText) {
+void DungeonWindow::UpdateStageText(StageType stageType, int maxStageId, int maxDisplayValue,
+                                    Text& targetText) {
   const int count = CountClears(stageType, 0, maxStageId, Hard);
   targetText.SetText(Format(" {0}/{1}", std::min(count, maxDisplayValue), maxDisplayValue));
 }

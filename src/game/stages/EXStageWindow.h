@@ -27,8 +27,9 @@ class EXStageWindow : public Component, public HomePart {
   void JobStageClose() { ShowPanel(jobStagePanel, false); }
   void ScoreStageOpen() { ShowPanel(scoreStagePanel, true); }
   void ScoreStageClose() { ShowPanel(scoreStagePanel, false); }
-  OPERATIONS(Component, Open, Close, UpdateClearCounts, CountClearedStages, ToggleButton, CheckJob, CheckScore,
-             ChallengeOpen, ChallengeClose, JobStageOpen, JobStageClose, ScoreStageOpen, ScoreStageClose);
+  OPERATIONS(Component, Open, Close, UpdateClearCounts, CountClearedStages, ToggleButton, CheckJob,
+             CheckScore, ChallengeOpen, ChallengeClose, JobStageOpen, JobStageClose, ScoreStageOpen,
+             ScoreStageClose);
 
  private:
   static void ShowPanel(Node& panel, bool shown);

@@ -54,7 +54,8 @@ void StageButton::SetStageData(const StageSO& stageData) {
   ShowState(reached && !outOfPlays, progress.IsClearStage(stageID, level, family));
   if (button.interactable) return;
   lockText.SetActive(true);
-  lockText.SetText(reached ? Localized("時間がたつと再び挑めます", "Opens again in a while") : WhatOpens(*data));
+  lockText.SetText(reached ? Localized("時間がたつと再び挑めます", "Opens again in a while")
+                           : WhatOpens(*data));
 }
 
 void StageButton::ShowState(bool open, bool cleared) {

@@ -10,7 +10,9 @@ namespace vm {
 namespace {
 
 /// The stages that `GetNextStage` goes through. The campaign's stage 0 is the gold stage.
-std::pair<int, int> RoadOf(StageType type) { return type == StageType::Normal ? std::pair(1, 7) : std::pair(0, 5); }
+std::pair<int, int> RoadOf(StageType type) {
+  return type == StageType::Normal ? std::pair(1, 7) : std::pair(0, 5);
+}
 
 bool HasOpenLevel(const StageSO& stage) {
   return std::ranges::any_of(stage.stageLevels,

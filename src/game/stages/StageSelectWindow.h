@@ -26,7 +26,8 @@ class StageSelectWindow : public Window, public StageList {
   /// The first level that isn't cleared, taking each difficulty over the whole road before the next.
   std::pair<int, StageLevel> GetNextStage() const;
   float ScrollWidth() const { return scrollRect ? scrollRect->Size().x : 0; }
-  OPERATIONS(Window, ShowStageDatas, CheckOpen, LeftScrollButton, RightScrollButton, GetNextStage, ScrollWidth);
+  OPERATIONS(Window, ShowStageDatas, CheckOpen, LeftScrollButton, RightScrollButton, GetNextStage,
+             ScrollWidth);
 
  protected:
   void OnInit() override;
