@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/Window.h"
+
+namespace vm {
+
+/// The hub that leads to the packs, the selling counter and card evolution.
+class ShopEntranceWindow : public Window {
+ public:
+  ShopEntranceWindow() : Window({.backPanel = false, .fadeOnOpen = true, .fadeOnClose = true}) {}
+
+  void CanLevelupPotti();
+  void ChangeButton();
+  void ChangeLevelUpButton();
+  void CloseDialog() { notLevelupPanel.SetActive(false); }
+  OPERATIONS(Window, CanLevelupPotti, ChangeButton, ChangeLevelUpButton, CloseDialog);
+
+ private:
+  void OnOpen() override;
+
+  Node& PottiShopin = Ref("PottiShopin");
+  Node& notLevelupPanel = Ref("notLevelupPanel");
+  Link<Component> levelUpManager = Linked<Component>("levelUpManager", "LevelUpManager");
+  Node& LevelupLock = Ref("LevelupLock");
+  Node& LevelupButton = Ref("LevelupButton");
+};
+
+}  // namespace vm

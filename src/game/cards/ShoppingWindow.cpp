@@ -1,0 +1,145 @@
+#include "game/cards/ShoppingWindow.h"
+
+#include "game/define/Definitions.h"
+#include "game/services/SoundManager.h"
+#include "game/state/Data.h"
+#include "game/ui/StatusBar.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace vm {
+namespace {
+
+constexpr size_t kSingleEntry = 0, kSPEntry = 3;
+
+}  // namespace
+
+void ShoppingWindow::OnInit() {
+  for (const CardPackSO& pack : Definitions::Get().cardPacks) {
+    shoppingItems.push_back(&shoppingItemPrefab.Instantiate<ShoppingItem>(shoppingItemsParent));
+    shoppingItems.back()->Init(*this, pack, gachaListWindow.Get());
+  }
+  openPackEffect.Init(*this);
+  openPackEffect.node.SetActive(false);
+  UpdateGoldText();
+  ShowPage(true);
+  HideTicket3IfNeeded();
+  UpdateShelf();
+}
+
+void ShoppingWindow::OnOpen() {
+  StatusBar::Instance().UpdateTicketText();
+  UpdateGoldText();
+  UpdateShelf();
+  for (ShoppingItem* item : shoppingItems) item->CheckPriceQuietly();
+  PlayBGM(BGMName::Gacha);
+}
+
+void ShoppingWindow::OnClose() {
+  openPackEffect.ClosePanel();
+  openPackEffect.node.SetActive(false);
+  PlayBGM(BGMName::Home);
+}
+
+void ShoppingWindow::UpdateShelf() {
+  for (ShoppingItem* item : shoppingItems) item->UpdateSpecialImage();
+  UpdateTokenText();
+  UpdateSPTicketItemVisibility();
+  UpdateSPTicketDisplay();
+}
+
+void ShoppingWindow::UpdateGoldText() { goldText.SetText(Grouped(Data::instance->playerGold)); }
+
+void ShoppingWindow::UpdateTokenText() {
+  for (Text* text : {&tokenText, &tokenText2, &tokenText3}) text->SetText(Grouped(Data::instance->playerSPGachaToken));
+}
+
+void ShoppingWindow::UpdateSPTicketItemVisibility() {
+  if (shoppingItems.size() > kSPEntry) shoppingItems[kSPEntry]->node.SetActive(Data::instance->playerSPTicket > 0);
+}
+
+void ShoppingWindow::UpdateSPTicketDisplay() {
+  const int tickets = Data::instance->playerSPTicket;
+  SPticketObject.SetActive(tickets > 0);
+  if (tickets > 0) SPticketText.SetText(std::to_string(tickets));
+}
+
+void ShoppingWindow::HideTicket3IfNeeded() {
+  if (Prefs::HasKey("BiggnerGacha") && shoppingItems.size() > 2) shoppingItems[kSingleEntry]->node.SetActive(false);
+}
+
+void ShoppingWindow::OnChangePlayerGold() {
+  StatusBar::Instance().UpdateGoldText();
+  UpdateGoldText();
+  for (ShoppingItem* item : shoppingItems) item->CheckPrice();
+}
+
+void ShoppingWindow::ShowResourceDialog(bool isGold, int missingAmount) {
+  Gold.SetActive(isGold);
+  Ticket.SetActive(!isGold);
+  if (isGold) {
+    Data::instance->SendCoinGachaRetry();
+  } else {
+    Data::instance->SendOneMoreGacha();
+    ticketDialogText.SetText(Format("ガチャ券が<color=Red>{0}枚</color>不足しています。", missingAmount));
+    Ticket.Child<Text>("english").SetText(Format(Localized("", "You need <color=red>{0}</color> more."), missingAmount));
+  }
+  PlaySE(SEName::DecideA);
+}
+
+void ShoppingWindow::CloseDialogAfterDelay() {
+  Gold.SetActive(false);
+  Ticket.SetActive(false);
+  PlaySE(SEName::DecideB);
+}
+
+void ShoppingWindow::ShowPage(bool left) {
+  openButton1.SetActive(left);
+  openButton2.SetActive(!left);
+  leftButton.interactable = !left;
+  rightButton.interactable = left;
+  Tittle.SetText(left ? Localized("ＡＤパック", "ADPack") : Localized("コインパック", "CoinPack"));
+}
+
+void ShoppingWindow::TurnPage(bool left) {
+  ShowPage(left);
+  pageTurn.Kill();
+  pageTurn = Animate().Value(scrollRect.Distance(), left ? 0 : scrollRect.Range(), 0.2f,
+                             [this](float distance) { scrollRect.ScrollTo(distance); });
+}
+
+void ShoppingWindow::CheckHowSummon() { HowSummon.SetActive(Prefs::GetInt("HowSummon") != 1); }
+
+void ShoppingWindow::CheckLevelUpWindow() {
+  if (Prefs::GetInt("LevelUpGacha") != 2) return;
+  OpenLevelUpWindow();
+  Prefs::SaveInt("LevelUpGacha", 0);
+}
+
+void ShoppingWindow::OpenLevelUpWindow() {
+  LevelUp.SetActive(true);
+  LevelUpParticle.Play();
+  PlaySE(SEName::CardLevelUp);
+}
+
+void ShoppingWindow::CloseLevelUpWindow() {
+  LevelUp.SetActive(false);
+  LevelUpParticle.Stop();
+}
+
+// Makes good a save in which evolving Anubis gave the evolved form of another summon.
+void ShoppingWindow::CheckAndFixWrongEvolution() {
+  constexpr int kAnubis = 3305, kEvolvedAnubis = 3306, kOther = 3105, kEvolvedOther = 3106;
+  using Cards = PlayerDeckData;
+  if (Prefs::GetInt("miss_3106") == 1) return Log::Info("進化補填：既に補填済みです。");
+  if (!Data::instance->HasCardBeenDrawn(kAnubis) || Cards::HasCard(kEvolvedAnubis, 1) || Cards::IsCardInAnyDeck(kAnubis))
+    return Log::Info("進化補填条件を満たしていません（補填不要）。");
+  Cards::ChangeStorageCardNum(kEvolvedAnubis, 1);
+  if (Cards::HasCard(kOther, 1)) Cards::ChangeStorageCardNum(kOther, -1);
+  if (const int copies = Cards::GetStorageCardNum(kEvolvedOther); copies > 1)
+    Cards::ChangeStorageCardNum(kEvolvedOther, 1 - copies);
+  Prefs::SaveInt("miss_3106", 1);
+}
+
+}  // namespace vm
