@@ -14,8 +14,9 @@ struct ExchangeItem {
   int cardId, cost;
 };
 constexpr int kUsualCost = 50;
-constexpr ExchangeItem exchangeItems[] = {{2000, 25}, {2005, 25}, {2201, 25}, {2206, 25}, {2211, 25}, {2400, 25},
-                                          {2405, 25}, {2410, 25}, {2600, 25}, {2605, 25}, {3105, 100}, {3115, 100}};
+constexpr ExchangeItem exchangeItems[] = {{2000, 25}, {2005, 25}, {2201, 25},  {2206, 25},
+                                          {2211, 25}, {2400, 25}, {2405, 25},  {2410, 25},
+                                          {2600, 25}, {2605, 25}, {3105, 100}, {3115, 100}};
 
 }  // namespace
 

@@ -27,11 +27,14 @@ class GachaExchangeManager : public Component {
   void RegisterButton(GachaExchangeButton& button);
   void UpdateAllButtons();
   static int GetCost(int cardId);
-  void RequestExchange(int cardId, const std::string& icon) { OpenConfirmPanel(cardId, GetCost(cardId), icon); }
+  void RequestExchange(int cardId, const std::string& icon) {
+    OpenConfirmPanel(cardId, GetCost(cardId), icon);
+  }
   void OpenConfirmPanel(int cardId, int cost, const std::string& icon);
   void CloseConfirmPanel();
   void ExecuteExchange(int cardId, int cost);
-  OPERATIONS(Component, UpdateAllButtons, GetCost, RequestExchange, OpenConfirmPanel, CloseConfirmPanel, ExecuteExchange);
+  OPERATIONS(Component, UpdateAllButtons, GetCost, RequestExchange, OpenConfirmPanel, CloseConfirmPanel,
+             ExecuteExchange);
 
  private:
   void Say(std::string_view japanese, std::string_view english, int cost, bool asking);

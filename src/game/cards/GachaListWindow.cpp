@@ -16,7 +16,9 @@ std::string Percent(int part, int64_t whole) {
 
 }  // namespace
 
-bool CardOwnershipDisplay::IsOwned(int cardId) { return cardId != 0 && PlayerDeckData::IsCardInAnyDeck(cardId); }
+bool CardOwnershipDisplay::IsOwned(int cardId) {
+  return cardId != 0 && PlayerDeckData::IsCardInAnyDeck(cardId);
+}
 
 void CardOwnershipDisplay::Awake() { Card::Create(node.Child("card"), Definitions::Get().Card(cardId1)); }
 
@@ -34,7 +36,8 @@ void GachaListWindow::OpenGachaList(CardPackType type) {
   ShowOnly(lists, index);
   panel.SetActive(true);
   const auto& packs = Definitions::Get().cardPacks;
-  if (const auto pack = std::ranges::find(packs, type, &CardPackSO::type); pack != packs.end()) Fill(*lists[index], *pack);
+  if (const auto pack = std::ranges::find(packs, type, &CardPackSO::type); pack != packs.end())
+    Fill(*lists[index], *pack);
   if (type == CardPackType::Ticket2 || type == CardPackType::Ticket3) Data::instance->SendListCheck();
 }
 
@@ -48,9 +51,11 @@ void GachaListWindow::Fill(ScrollView& list, const CardPackSO& pack) {
   }
   const auto odds = [&](int weight) { return Percent(weight, std::ssize(pool)); };
 
-  panel.Child<Text>("pack").SetText(Format("{0}  Lv{1}", pack.Name(), Data::instance->GetShopLevel(pack.type)));
-  panel.Child<Text>("odds").SetText(Format("<color=purple>SSR</color> {0}　　<color=gold>SR</color> {1}　　<color=blue>R</color> {2}",
-      odds(byRarity[Rarity::SSR]), odds(byRarity[Rarity::SR]), odds(byRarity[Rarity::R])));
+  panel.Child<Text>("pack").SetText(
+      Format("{0}  Lv{1}", pack.Name(), Data::instance->GetShopLevel(pack.type)));
+  panel.Child<Text>("odds").SetText(
+      Format("<color=purple>SSR</color> {0}　　<color=gold>SR</color> {1}　　<color=blue>R</color> {2}",
+             odds(byRarity[Rarity::SSR]), odds(byRarity[Rarity::SR]), odds(byRarity[Rarity::R])));
   list.DestroyChildren();
   for (const auto& [serial, weight] : weights) {
     Node& cell = cellPrefab.Instantiate(list);

@@ -46,7 +46,8 @@ class GachaListWindow : public Component {
   void SetPanel(bool isFirst);
   void UpdateTokenText();
   OPERATIONS(Component, OpenGachaList1, OpenGachaList2, OpenGachaList3, OpenGachaList4, OpenGachaList5,
-             CloseGachaList, OpenImageList, CloseImageList, OpenExchange, CloseExchange, SetPanel, UpdateTokenText);
+             CloseGachaList, OpenImageList, CloseImageList, OpenExchange, CloseExchange, SetPanel,
+             UpdateTokenText);
 
  private:
   void Start() override;

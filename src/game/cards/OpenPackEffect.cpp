@@ -48,7 +48,8 @@ void OpenPackEffect::SetVisible(bool visible) {
   canvasGroup.letsPressesThrough = !visible;
 }
 
-void OpenPackEffect::StartEffect(const CardList& cardDatas, const std::vector<int>& newCardIdList, float revealDelay) {
+void OpenPackEffect::StartEffect(const CardList& cardDatas, const std::vector<int>& newCardIdList,
+                                 float revealDelay) {
   constexpr float kFadeIn = 0.1f;
   SetVisible(true);
   flash.alpha = 0;
@@ -62,7 +63,8 @@ void OpenPackEffect::StartEffect(const CardList& cardDatas, const std::vector<in
   std::vector<int> unmarked = newCardIdList;
   for (int i = 0; i < count; ++i) {
     const bool isNew = std::erase(unmarked, cardDatas[i]->serialNum) > 0;
-    Deal(*cardDatas[i], middle + SeatOf(i, count) * zoom, zoom, revealDelay + kDealSeconds * static_cast<float>(i + 1), isNew);
+    Deal(*cardDatas[i], middle + SeatOf(i, count) * zoom, zoom,
+         revealDelay + kDealSeconds * static_cast<float>(i + 1), isNew);
   }
 }
 
@@ -76,9 +78,16 @@ void OpenPackEffect::Deal(const CardDataSO& definition, Vec2 offset, float zoom,
   card.zoom = zoom;
   card.alpha = 0;
   card.scale = 0.3f;
-  card.Animate().Wait(delay).Call([&glow, rarity] {
-    if (rarity != Rarity::R) glow.Child<Particles>("sparks").Play();
-  }).Fade(card, 1, 0.12f).Join().Offset(card, offset, 0.3f, Ease::OutCubic).Join().Scale(card, 1, 0.36f, Ease::OutBack);
+  card.Animate()
+      .Wait(delay)
+      .Call([&glow, rarity] {
+        if (rarity != Rarity::R) glow.Child<Particles>("sparks").Play();
+      })
+      .Fade(card, 1, 0.12f)
+      .Join()
+      .Offset(card, offset, 0.3f, Ease::OutCubic)
+      .Join()
+      .Scale(card, 1, 0.36f, Ease::OutBack);
 }
 
 void OpenPackEffect::ShowNewSSRs(const std::vector<int>& serials) {
@@ -96,7 +105,8 @@ void OpenPackEffect::Unwrap(const CardPackSO& pack) {
   wrapper.SetActive(true);
 }
 
-Routine OpenPackEffect::ShowButtonAfterDelay(float delay, bool isTicketGacha, bool isTicket3, bool isTicket2) {
+Routine OpenPackEffect::ShowButtonAfterDelay(float delay, bool isTicketGacha, bool isTicket3,
+                                             bool isTicket2) {
   co_await Seconds(delay);
   if (isTicket3 || isTicket2) {
     ShowButtons(false, !isTicket3, false, isTicket3);
@@ -105,7 +115,8 @@ Routine OpenPackEffect::ShowButtonAfterDelay(float delay, bool isTicketGacha, bo
   }
 }
 
-void OpenPackEffect::ShowButtons(bool showNormalClose, bool showTicketClose, bool showRetry, bool showRetryAd) {
+void OpenPackEffect::ShowButtons(bool showNormalClose, bool showTicketClose, bool showRetry,
+                                 bool showRetryAd) {
   closeButton.SetActive(showNormalClose);
   ticketCloseButton.SetActive(showTicketClose);
   retryButton.SetActive(showRetry);

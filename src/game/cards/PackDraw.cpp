@@ -17,10 +17,10 @@ struct Duplicate {
   int card, material;
 };
 constexpr Duplicate DuplicateToMaterialTable[] = {
-    {2000, kRedMana}, {2005, kRedMana}, {2201, kPurpleMana}, {2206, kPurpleMana}, {2211, kPurpleMana},
-    {2400, kBlueMana}, {2405, kBlueMana}, {2410, kBlueMana}, {2600, kGreenMana}, {2605, kGreenMana},
-    {3000, kRedMana}, {3200, kBlueMana}, {3210, kBlueMana}, {3205, kBlueMana}, {3300, kGreenMana},
-    {3100, kPurpleMana}, {3105, kPurpleMana}, {3110, kPurpleMana}, {3305, kGreenMana}, {3310, kGreenMana},
+    {2000, kRedMana},    {2005, kRedMana},    {2201, kPurpleMana}, {2206, kPurpleMana}, {2211, kPurpleMana},
+    {2400, kBlueMana},   {2405, kBlueMana},   {2410, kBlueMana},   {2600, kGreenMana},  {2605, kGreenMana},
+    {3000, kRedMana},    {3200, kBlueMana},   {3210, kBlueMana},   {3205, kBlueMana},   {3300, kGreenMana},
+    {3100, kPurpleMana}, {3105, kPurpleMana}, {3110, kPurpleMana}, {3305, kGreenMana},  {3310, kGreenMana},
     {3115, kPurpleMana}};
 
 std::string FreeDrawKey(const CardPackSO& pack) { return "FirstFree_" + pack.uniqueId; }
@@ -56,13 +56,15 @@ PackDraw::PackDraw(CardList from, int count) : pool(std::move(from)) {
 }
 
 bool PackDraw::Holds(Rarity rarity) const {
-  return std::ranges::any_of(cards, [=](const CardDataSO* card) { return RarityOf(card->serialNum) == rarity; });
+  return std::ranges::any_of(cards,
+                             [=](const CardDataSO* card) { return RarityOf(card->serialNum) == rarity; });
 }
 
 std::vector<int> PackDraw::NewSSRs() const {
   std::vector<int> serials;
   for (size_t i = 0; i < cards.size(); ++i) {
-    if (!drawnBefore[i] && RarityOf(cards[i]->serialNum) == Rarity::SSR) serials.push_back(cards[i]->serialNum);
+    if (!drawnBefore[i] && RarityOf(cards[i]->serialNum) == Rarity::SSR)
+      serials.push_back(cards[i]->serialNum);
   }
   return serials;
 }

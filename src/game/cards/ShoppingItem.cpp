@@ -16,8 +16,11 @@ struct PackLook {
   std::string_view plate, currency;
 };
 // By `CardPackType`.
-constexpr PackLook kLooks[] = {{"pack-ember", "two-coins:gold"}, {"pack-leaf", ""}, {"pack-legend", "ticket:dusk"},
-                               {"pack-dusk", "ticket:rose"}, {"pack-tide", "ticket:dusk"}};
+constexpr PackLook kLooks[] = {{"pack-ember", "two-coins:gold"},
+                               {"pack-leaf", ""},
+                               {"pack-legend", "ticket:dusk"},
+                               {"pack-dusk", "ticket:rose"},
+                               {"pack-tide", "ticket:dusk"}};
 
 }  // namespace
 
@@ -50,20 +53,27 @@ void ShoppingItem::UpdateLevels() {
     const int left = Data::instance->GetNextShopLevel(cardpackData->type);
     currentLvText.SetText(Format("Lv{0}", Data::instance->GetShopLevel(cardpackData->type)));
     nextLvUpText.SetText(left < 0 ? "Max Lv"
-                                  : Format(Localized("Lvアップまで  <color=red>{0}パック</color>", "<color=red>{0}</color> packs left"), left));
+                                  : Format(Localized("Lvアップまで  <color=red>{0}パック</color>",
+                                                     "<color=red>{0}</color> packs left"),
+                                           left));
   }
   nameText.SetText(HasFreeDraw(*cardpackData)
-                       ? Localized("　<color=#ff00ff>0</color>枚で1枚引く(初回無料)", " 　<color=#ff00ff>0</color>Ticket1Card(First Free) ")
+                       ? Localized("　<color=#ff00ff>0</color>枚で1枚引く(初回無料)",
+                                   " 　<color=#ff00ff>0</color>Ticket1Card(First Free) ")
                        : cardpackData->Name());
 }
 
 bool ShoppingItem::Recommended() const {
   const Data& data = *Data::instance;
   switch (cardpackData->type) {
-    case Ticket2: return data.playerSPTicket > 0;
-    case Ticket: return data.shopTicketCount == 0 && data.playerTicket > 4;
-    case Normal: return data.GetShopBuyLevel() < kPackLevelCount && data.playerGold >= 500;
-    default: return false;
+    case Ticket2:
+      return data.playerSPTicket > 0;
+    case Ticket:
+      return data.shopTicketCount == 0 && data.playerTicket > 4;
+    case Normal:
+      return data.GetShopBuyLevel() < kPackLevelCount && data.playerGold >= 500;
+    default:
+      return false;
   }
 }
 
@@ -71,7 +81,8 @@ void ShoppingItem::UpdateSpecialImage() { specialImage.SetActive(Recommended());
 
 bool ShoppingItem::Affordable() const {
   if (cardpackData->type == Normal) return Data::instance->playerGold >= price;
-  return TicketsFor(*cardpackData) >= Ticketprice || (cardpackData->type == Ticket2 && HasFreeDraw(*cardpackData));
+  return TicketsFor(*cardpackData) >= Ticketprice ||
+         (cardpackData->type == Ticket2 && HasFreeDraw(*cardpackData));
 }
 
 void ShoppingItem::CheckPrice() {
@@ -90,7 +101,8 @@ void ShoppingItem::CheckPriceQuietly() {
   if (cardpackData->type == AD) return CheckCooldown();
   obtainButton.interactable = true;
   if (cardpackData->type != Normal) return;
-  if (!Affordable()) obtainButton.onClick.Connect(*this, [this] { shoppingWindow->ShowResourceDialog(true, 0); });
+  if (!Affordable())
+    obtainButton.onClick.Connect(*this, [this] { shoppingWindow->ShowResourceDialog(true, 0); });
   countDownTimer.Reset();
 }
 
@@ -112,7 +124,8 @@ void ShoppingItem::ObtainButton() {
     shoppingWindow->BuyItem(this);
     return UpdateSpecialImage();
   }
-  if (Data::instance->IsOpenShopAdCardPack() && shoppingWindow->BuyItem(this)) Data::instance->ShowShopAdCardPack();
+  if (Data::instance->IsOpenShopAdCardPack() && shoppingWindow->BuyItem(this))
+    Data::instance->ShowShopAdCardPack();
   CheckPrice();
 }
 

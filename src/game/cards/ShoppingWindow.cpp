@@ -52,11 +52,13 @@ void ShoppingWindow::UpdateShelf() {
 void ShoppingWindow::UpdateGoldText() { goldText.SetText(Grouped(Data::instance->playerGold)); }
 
 void ShoppingWindow::UpdateTokenText() {
-  for (Text* text : {&tokenText, &tokenText2, &tokenText3}) text->SetText(Grouped(Data::instance->playerSPGachaToken));
+  for (Text* text : {&tokenText, &tokenText2, &tokenText3})
+    text->SetText(Grouped(Data::instance->playerSPGachaToken));
 }
 
 void ShoppingWindow::UpdateSPTicketItemVisibility() {
-  if (shoppingItems.size() > kSPEntry) shoppingItems[kSPEntry]->node.SetActive(Data::instance->playerSPTicket > 0);
+  if (shoppingItems.size() > kSPEntry)
+    shoppingItems[kSPEntry]->node.SetActive(Data::instance->playerSPTicket > 0);
 }
 
 void ShoppingWindow::UpdateSPTicketDisplay() {
@@ -66,7 +68,8 @@ void ShoppingWindow::UpdateSPTicketDisplay() {
 }
 
 void ShoppingWindow::HideTicket3IfNeeded() {
-  if (Prefs::HasKey("BiggnerGacha") && shoppingItems.size() > 2) shoppingItems[kSingleEntry]->node.SetActive(false);
+  if (Prefs::HasKey("BiggnerGacha") && shoppingItems.size() > 2)
+    shoppingItems[kSingleEntry]->node.SetActive(false);
 }
 
 void ShoppingWindow::OnChangePlayerGold() {
@@ -83,7 +86,8 @@ void ShoppingWindow::ShowResourceDialog(bool isGold, int missingAmount) {
   } else {
     Data::instance->SendOneMoreGacha();
     ticketDialogText.SetText(Format("ガチャ券が<color=Red>{0}枚</color>不足しています。", missingAmount));
-    Ticket.Child<Text>("english").SetText(Format(Localized("", "You need <color=red>{0}</color> more."), missingAmount));
+    Ticket.Child<Text>("english").SetText(
+        Format(Localized("", "You need <color=red>{0}</color> more."), missingAmount));
   }
   PlaySE(SEName::DecideA);
 }
@@ -133,7 +137,8 @@ void ShoppingWindow::CheckAndFixWrongEvolution() {
   constexpr int kAnubis = 3305, kEvolvedAnubis = 3306, kOther = 3105, kEvolvedOther = 3106;
   using Cards = PlayerDeckData;
   if (Prefs::GetInt("miss_3106") == 1) return Log::Info("進化補填：既に補填済みです。");
-  if (!Data::instance->HasCardBeenDrawn(kAnubis) || Cards::HasCard(kEvolvedAnubis, 1) || Cards::IsCardInAnyDeck(kAnubis))
+  if (!Data::instance->HasCardBeenDrawn(kAnubis) || Cards::HasCard(kEvolvedAnubis, 1) ||
+      Cards::IsCardInAnyDeck(kAnubis))
     return Log::Info("進化補填条件を満たしていません（補填不要）。");
   Cards::ChangeStorageCardNum(kEvolvedAnubis, 1);
   if (Cards::HasCard(kOther, 1)) Cards::ChangeStorageCardNum(kOther, -1);

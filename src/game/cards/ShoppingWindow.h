@@ -42,10 +42,11 @@ class ShoppingWindow : public Window {
   void HideTicket3IfNeeded();
   static void CheckAndFixWrongEvolution();
   OPERATIONS(Window, PlayDoorAndGachaEffect, DelayedActivationCoroutine, ActivateAfterDelay, EffectStop,
-             OnChangePlayerGold, OnRetryButtonClicked, RetryWithDelay, ConfirmTicket3Result, RetryTicket3Result,
-             ShowResourceDialog, CloseDialogAfterDelay, OnClickLeftButton, OnClickRightButton, CheckHowSummon,
-             CheckLevelUpWindow, OpenLevelUpWindow, CloseLevelUpWindow, UpdateTokenText,
-             UpdateSPTicketItemVisibility, UpdateSPTicketDisplay, HideTicket3IfNeeded, CheckAndFixWrongEvolution);
+             OnChangePlayerGold, OnRetryButtonClicked, RetryWithDelay, ConfirmTicket3Result,
+             RetryTicket3Result, ShowResourceDialog, CloseDialogAfterDelay, OnClickLeftButton,
+             OnClickRightButton, CheckHowSummon, CheckLevelUpWindow, OpenLevelUpWindow, CloseLevelUpWindow,
+             UpdateTokenText, UpdateSPTicketItemVisibility, UpdateSPTicketDisplay, HideTicket3IfNeeded,
+             CheckAndFixWrongEvolution);
 
   std::vector<ShoppingItem*> shoppingItems;
 

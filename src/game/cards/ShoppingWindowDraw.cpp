@@ -84,7 +84,9 @@ void ShoppingWindow::Present(const CardPackSO& pack, const PackDraw& draw) {
   openPackEffect.StartEffect(draw.cards, draw.NewSSRs(), doors ? kDoorSeconds : kUnwrapSeconds);
   Run(openPackEffect.ShowButtonAfterDelay(kUntilControls, doors, false, false));
   for (Node* banner : {&text_R, &text_SR, &text_SSR, &text_Normal}) banner->SetActive(false);
-  if (doors) return Run(PlayDoorAndGachaEffect(draw.Holds(Rarity::SSR), draw.Holds(Rarity::SR), draw.Holds(Rarity::R), false));
+  if (doors)
+    return Run(PlayDoorAndGachaEffect(draw.Holds(Rarity::SSR), draw.Holds(Rarity::SR), draw.Holds(Rarity::R),
+                                      false));
 
   openPackEffect.Unwrap(pack);
   if (pack.type == CardPackType::Normal) {
@@ -122,8 +124,8 @@ Routine ShoppingWindow::DelayedActivationCoroutine() {
 }
 
 void ShoppingWindow::EffectStop() {
-  for (Particles* particles : {&unpackParticle1, &unpackParticle3, &UnderParticle1, &UnderParticle3, &UnderTikect1,
-                               &UnderTikect2, &unpackTikect1, &unpackTikect2}) {
+  for (Particles* particles : {&unpackParticle1, &unpackParticle3, &UnderParticle1, &UnderParticle3,
+                               &UnderTikect1, &UnderTikect2, &unpackTikect1, &unpackTikect2}) {
     particles->Stop();
     particles->SetActive(false);
   }

@@ -35,11 +35,14 @@ void TrainingItem::RefreshUI() {
     Offer(CardItem.CardData->Name(), Describe(*CardItem.CardData), CardItem.RequireEXP);
   } else if (trainingMode == TrainingMode::UnlockJob) {
     const JobData& job = JobDataDefine::GetJobData(jobType);
-    Offer(Format(Localized("ジョブ【{0}】解放", "Job unlock：{0}"), job.Name()), Localized("能力：", "") + job.Explain(), job.requireEXP);
+    Offer(Format(Localized("ジョブ【{0}】解放", "Job unlock：{0}"), job.Name()),
+          Localized("能力：", "") + job.Explain(), job.requireEXP);
   } else {
     const int bought = std::clamp(Data::instance->ExchangeMaxHpUpCount(), 0, Data::ExchangeMaxHpUpLimit - 1);
     Offer(Localized("最大HP+１（10回まで）", "Max HP+1(Limited to 10 times)"),
-          Format(Localized("最大HPが1上昇します。\n(現在の最大体力:{0})", "The maximum strength of the player is increased.\n(Current max HP:{0})"), Data::instance->GetMaxHp()),
+          Format(Localized("最大HPが1上昇します。\n(現在の最大体力:{0})",
+                           "The maximum strength of the player is increased.\n(Current max HP:{0})"),
+                 Data::instance->GetMaxHp()),
           TrainPrice_MaxHP_UP[bought]);
   }
 }

@@ -28,7 +28,8 @@ std::vector<TrainingCard> CardsOnOffer() {
   for (int list = 0; list < std::ssize(_cardItemLists) && cards.empty(); ++list) {
     for (int index = 0; index < std::ssize(_cardItemLists[list]); ++index) {
       const auto [serial, gems] = _cardItemLists[list][index];
-      if (!Data::instance->IsExchangedCard(list, index)) cards.push_back({&Definitions::Get().Card(serial), gems, list, index});
+      if (!Data::instance->IsExchangedCard(list, index))
+        cards.push_back({&Definitions::Get().Card(serial), gems, list, index});
     }
   }
   return cards;
@@ -40,7 +41,8 @@ void TrainingWindow::OnInit() {
   const Data& data = *Data::instance;
   if (!data.IsExchangeMaxHpLimit()) AddAbilityRow(Mode::MaxHP_UP, JobType::None, "heart-plus:rose");
   for (int job = 0; job <= static_cast<int>(JobType::Berserker); ++job) {
-    if (!data.jobUnlocks[job]) AddAbilityRow(Mode::UnlockJob, static_cast<JobType>(job), data.jobSkinImages[job].SkinImages.front());
+    if (!data.jobUnlocks[job])
+      AddAbilityRow(Mode::UnlockJob, static_cast<JobType>(job), data.jobSkinImages[job].SkinImages.front());
   }
   UpdateCardItemList();
   statusValueText.SetText(Grouped(data.playerEXP));
@@ -52,7 +54,8 @@ void TrainingWindow::OnOpen() {
   // Since the rows were made, a reward may have given health or a job.
   for (TrainingItem* row : Rows(trainingItemInstances)) {
     row->RefreshUI();
-    if (row->trainingMode == Mode::UnlockJob && Data::instance->jobUnlocks[static_cast<int>(row->jobType)]) Remove(*row);
+    if (row->trainingMode == Mode::UnlockJob && Data::instance->jobUnlocks[static_cast<int>(row->jobType)])
+      Remove(*row);
   }
   OnChangePlayerEXP();
   scrollbar.ScrollTo(0);
@@ -116,14 +119,15 @@ void TrainingWindow::OnChangePlayerEXP() {
 }
 
 void TrainingWindow::OnClickChangeContents(int changeIndex) {
-  _contentIndex = static_cast<int>(std::clamp<int64_t>(int64_t{_contentIndex} + changeIndex, 0, std::ssize(_contents) - 1));
+  _contentIndex = static_cast<int>(
+      std::clamp<int64_t>(int64_t{_contentIndex} + changeIndex, 0, std::ssize(_contents) - 1));
   PlaySE(SEName::Slide);
   ChangeContents();
 }
 
 void TrainingWindow::ChangeContents() {
   ShowOnly(_contents, _contentIndex);
-  for (int i = 0; Button* button : _switchButtons) button->interactable = i++ != _contentIndex;
+  for (int i = 0; Button * button : _switchButtons) button->interactable = i++ != _contentIndex;
 }
 
 void TrainingWindow::UpdateRankTextDisplay() {
@@ -131,6 +135,8 @@ void TrainingWindow::UpdateRankTextDisplay() {
   UpdateRankTextChange();
 }
 
-void TrainingWindow::UpdateRankTextChange() { ShowOnly(NodeList{&RankText, &RankText2}, Prefs::HasKey("CardRank2") ? 1 : 0); }
+void TrainingWindow::UpdateRankTextChange() {
+  ShowOnly(NodeList{&RankText, &RankText2}, Prefs::HasKey("CardRank2") ? 1 : 0);
+}
 
 }  // namespace vm

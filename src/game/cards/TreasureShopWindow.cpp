@@ -17,7 +17,8 @@ struct Deal {
 
   std::string Picture() const { return card ? Definitions::Get().Card(card).iconSprite : "ticket:dusk"; }
   std::string EnglishName() const {
-    return Format("{0} ×{1}", card ? Definitions::Get().Card(card).cardName_EN : "Ticket", card ? 1 : tickets);
+    return Format("{0} ×{1}", card ? Definitions::Get().Card(card).cardName_EN : "Ticket",
+                  card ? 1 : tickets);
   }
 };
 
@@ -59,7 +60,8 @@ void TreasureShopWindow::Open() {
 }
 
 std::string TreasureShopWindow::GetItemDescription(int offer) {
-  return std::string(offer >= 1 && offer <= std::ssize(kDeals) ? kDeals[offer - 1].description : "不明なアイテム");
+  return std::string(offer >= 1 && offer <= std::ssize(kDeals) ? kDeals[offer - 1].description
+                                                               : "不明なアイテム");
 }
 
 void TreasureShopWindow::UpdateItemDisplay() {
@@ -80,8 +82,10 @@ void TreasureShopWindow::PurchaseItem(int index) {
   if (index < 0 || index >= std::ssize(dailyItems) || dailyItems[index] == 0) return;
   Data& data = *Data::instance;
   const Deal& deal = kDeals[index];
-  if (deal.gold && data.playerGold < deal.gold) return Say("ゴールドが不足しています。", "Not enough gold.", "two-coins:steel");
-  if (deal.gems && data.playerEXP < deal.gems) return Say("ジェムが不足しています。", "Not enough gems.", "cut-diamond:steel");
+  if (deal.gold && data.playerGold < deal.gold)
+    return Say("ゴールドが不足しています。", "Not enough gold.", "two-coins:steel");
+  if (deal.gems && data.playerEXP < deal.gems)
+    return Say("ジェムが不足しています。", "Not enough gems.", "cut-diamond:steel");
   if (deal.gold) data.ChangePlayerGold(-deal.gold);
   if (deal.gems) data.ChangePlayerEXP(-deal.gems);
   if (deal.tickets) data.ChangePlayerTicket(deal.tickets);

@@ -19,7 +19,8 @@ class TreasureShopWindow : public Component, public HomePart {
   static std::string GetItemDescription(int offer);
   void OpenDialog(const std::string& text) { Say(text, "", ""); }
   void CloseDialog() { dialog.SetActive(false); }
-  OPERATIONS(Component, Open, Close, PurchaseItem, DrawDailyItems, UpdateItemDisplay, GetItemDescription, OpenDialog, CloseDialog);
+  OPERATIONS(Component, Open, Close, PurchaseItem, DrawDailyItems, UpdateItemDisplay, GetItemDescription,
+             OpenDialog, CloseDialog);
 
  private:
   void Say(std::string_view japanese, std::string_view english, std::string_view picture);

@@ -140,7 +140,9 @@ TEST_F(ShopTest, TrainingSellsTenPointsOfHealthAndMovesOnToTheNextCardList) {
 TEST_F(ShopTest, TheTreasureShopSellsOneTicketDealAndTwoManaCardsWhileTheWalletLasts) {
   ReachHome(LateSave({{"Player_EXP", 5}}));
   Press("TreasureShopWindow.Open");
-  const auto offered = [&](size_t slot) { return int{Field("TreasureShopWindow", "itemButtons", slot).Active()}; };
+  const auto offered = [&](size_t slot) {
+    return int{Field("TreasureShopWindow", "itemButtons", slot).Active()};
+  };
   EXPECT_EQ(offered(0) + offered(1), 1);
   EXPECT_EQ(offered(2) + offered(3) + offered(4), 2);
   for (const int slot : {2, 3, 4, 5, -1}) Call("TreasureShopWindow", "PurchaseItem", {slot});
@@ -149,7 +151,8 @@ TEST_F(ShopTest, TheTreasureShopSellsOneTicketDealAndTwoManaCardsWhileTheWalletL
 }
 
 TEST_P(Tour, PackShop) {
-  ReachHome(LateSave({{"playerSPTicket", 2}, {"playerSPGachaToken", 60}, {"Shop_BuyCount", 3}, {"Player_Ticket", 5}}));
+  ReachHome(LateSave(
+      {{"playerSPTicket", 2}, {"playerSPGachaToken", 60}, {"Shop_BuyCount", 3}, {"Player_Ticket", 5}}));
   Press("ShopEntranceWindow.OpenWindow");
   Inspect("shop-a-entrance");
   Press("ShoppingWindow.OpenWindow");
