@@ -14,9 +14,14 @@ constexpr std::string_view kSharedKey = "Gachaシェア";
 constexpr int kShareTickets = 3;
 constexpr int kCardsInRow = 3;
 constexpr float kDealSeconds = 0.16f;
-constexpr Vec2 kCardPitch{182, 254};
+constexpr Vec2 kCardPitch{186, 262};
 constexpr float kRoomForSummons = 110;
-constexpr std::string_view kHalos[] = {"halo-r", "halo-sr", "halo-ssr"};
+
+struct RarityLight {
+  std::string_view name, halo, tag;
+};
+constexpr RarityLight kLights[] = {
+    {"R", "halo-r", "tag-r"}, {"SR", "halo-sr", "tag-sr"}, {"SSR", "halo-ssr", "tag-ssr"}};
 
 /// From the middle of the table, with every row centred.
 Vec2 SeatOf(int index, int count) {
@@ -73,7 +78,11 @@ void OpenPackEffect::Deal(const CardDataSO& definition, Vec2 offset, float zoom,
   const Rarity rarity = RarityOf(definition.serialNum);
   Node& glow = cardGlowPrefab.Instantiate(card);
   glow.SetSiblingIndex(0);
-  glow.Child<Image>("halo").SetSprite(kHalos[static_cast<int>(rarity)]);
+  const RarityLight& light = kLights[static_cast<int>(rarity)];
+  glow.Child<Image>("halo").SetSprite(light.halo);
+  auto& tag = rarityTagPrefab.Instantiate<Image>(card);
+  tag.SetSprite(light.tag);
+  tag.Child<Text>("label").SetText(light.name);
   if (isNew) newTagPrefab.Instantiate(card);
   card.zoom = zoom;
   card.alpha = 0;

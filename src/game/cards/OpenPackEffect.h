@@ -36,7 +36,8 @@ class OpenPackEffect : public Component {
 
   ShoppingWindow* shoppingWindow = nullptr;
   Node& canvasGroup = Ref("canvasGroup");
-  Prefab cardGlowPrefab{"drawn-card-glow"}, newTagPrefab{"drawn-card-new"}, ssrCharacterPrefab{"summon-art"};
+  Prefab cardGlowPrefab{"drawn-card-glow"}, rarityTagPrefab{"drawn-card-rarity"},
+      newTagPrefab{"drawn-card-new"}, ssrCharacterPrefab{"summon-art"};
   Node& cardsParent = Ref("cardsParent");
   Tween effectSequence;
   Button& closeButton = Ref<Button>("closeButton");
