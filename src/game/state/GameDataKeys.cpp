@@ -76,7 +76,7 @@ constexpr std::string_view kProgress = R"(
   SpecialCompensation_20260410 StarTokenCompensationReceived_20260824
   Healkakashi DamageKakashi Shinka_Count FossilChallenge_SS HanabiEvent_SS JobDun_Clear_Warrior
   JobDun_Clear_Knight JobDun_Clear_Healer JobDun_Clear_Berserker JobDun_Clear_Wizard JobDun_Clear_Rogue
-  JobDun_Clear_Priest JobDun_Clear_Summoner)";
+  JobDun_Clear_Priest JobDun_Clear_Summoner Gachaシェア)";
 
 // In the two lists below, "*" stands for any text.
 
