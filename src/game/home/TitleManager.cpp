@@ -4,6 +4,7 @@
 #include "game/home/AutoBattleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/StageList.h"
 #include "platform/Device.h"
 
 namespace vm {
@@ -37,6 +38,19 @@ void TitleManager::InitWindows() {
       if (auto* part = dynamic_cast<HomePart*>(component)) part->Init(*this);
     }
   }
+}
+
+void TitleManager::Receive(HomeRequest request) {
+  if (request == HomeRequest::StageSelect) Run(ReopenStageList());
+}
+
+Routine TitleManager::ReopenStageList() {
+  SoundManager::instance->SetSEMute(true);
+  co_await EndOfFrame();
+  if (const auto played = Data::instance->SelectedStage(ModeReader::HomeReturn))
+    StageList::Of(played->type).OpenWindow();
+  Data::instance->ResetAllStageIDs();
+  SoundManager::instance->SetSEMute(false);
 }
 
 void TitleManager::OnStartButtonClicked() {

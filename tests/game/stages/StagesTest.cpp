@@ -17,6 +17,8 @@ struct Road {
   std::vector<std::string> presses;
 };
 
+void PrintTo(const Road& road, std::ostream* out) { *out << NameOf(road.type); }
+
 std::vector<Road> Roads() {
   const std::string quest = "DungeonWindow.CheckOpen", ex = "EXStageWindow.Open";
   const std::string events = "EventSelectWindow.CheckEvent";
@@ -115,7 +117,7 @@ TEST_F(StagesTest, TheCampaignOpensOnTheNextStageAndItsArrowsWrapAround) {
   EXPECT_EQ(TextOf("StageSelectWindow", "stageNameText"), "Windmill Downs");
   EXPECT_TRUE(Field("StageSelectWindow", "stageButtons", 0).interactable);
   EXPECT_FALSE(Field("StageSelectWindow", "stageButtons", 1).interactable);
-  EXPECT_TRUE(Shows("Clear Mistwood (Normal)"));
+  EXPECT_TRUE(Shows("Clear Mistwood (NORMAL)"));
   EXPECT_FALSE(Field("StageSelectWindow", "stageLockImages", 2).Active());
   EXPECT_TRUE(Field("StageSelectWindow", "stageLockImages", 3).Active());
   EXPECT_FALSE(Field("StageSelectWindow", "GoldDunjonButton").Active());
