@@ -45,7 +45,7 @@ class StagesTest : public GameTest {
  protected:
   static Json EverythingOpen(const Json& more = Json::object()) {
     Json save = LateSave(Cleared({{NightMare, 6, Hard}}));
-    save.update({{"ForgeOpen", 1}});
+    save.update({{"ForgeOpen", 1}, {"FirstGacha", 1}});
     save.update(more);
     return save;
   }
