@@ -1,6 +1,5 @@
 #include "game/events/Tales.h"
 
-#include "engine/Component.h"
 #include "engine/scene/Catalogue.h"
 
 namespace vm {

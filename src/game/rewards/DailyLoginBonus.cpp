@@ -64,6 +64,7 @@ void DailyLoginBonus::CheckAndResetRewardClaim() {
   Prefs::SetInt("TodayTicket", 1);
   Prefs::SetInt("TodayGet", 0);
   Prefs::SetInt("TodayInfo", 0);
+  starStageSelectWindow->ResetDailyBonus();
   Prefs::SaveString(LastClaimDateKey, today);
 }
 

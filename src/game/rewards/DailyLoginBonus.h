@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/events/StarEvent.h"
 #include "game/rewards/FiveDailyMissionWindow.h"
 
 namespace vm {
@@ -29,6 +30,7 @@ class DailyLoginBonus : public Component, public HomePart {
   Far<> homeEntry = FarRef("homeEntry");
   Link<FiveDailyMissionWindow> fiveDailyMissionWindow =
       Linked<FiveDailyMissionWindow>("fiveDailyMissionWindow");
+  Link<StarDailyBonus> starStageSelectWindow = Linked<StarDailyBonus>("starStageSelectWindow");
 };
 
 }  // namespace vm

@@ -166,6 +166,7 @@ class Data final : public DataKeys,
   void IncrementBattleWinCount();
   void IncrementDailyBlacksmithClearCount();
   void CountUpDailyStarClear();
+  static void ForgetStarClears();
   void SaveBlacksmithAdSkipStatus();
   void LoadBlacksmithAdSkipStatus();
   void ResetDailyCounts();

@@ -23,11 +23,6 @@ constexpr StarReward kStarRewards[] = {{1, 4, "DailyStarReward1Given"}, {2, 6, "
 
 std::string Today() { return Clock::LocalNow().DayStamp(); }
 
-void ForgetStarClears() {
-  Prefs::DeleteKey(kStarClearsKey);
-  for (const StarReward& reward : kStarRewards) Prefs::DeleteKey(reward.givenKey);
-}
-
 }  // namespace
 
 void Data::IncrementBattleWinCount() {
@@ -39,6 +34,12 @@ void Data::IncrementBattleWinCount() {
 
 void Data::IncrementDailyBlacksmithClearCount() {
   DailyBlacksmithClearCount = SaturatingAdd(DailyBlacksmithClearCount, 1);
+}
+
+void Data::ForgetStarClears() {
+  Prefs::DeleteKey(kStarClearsKey);
+  for (const StarReward& reward : kStarRewards) Prefs::DeleteKey(reward.givenKey);
+  Prefs::Flush();
 }
 
 void Data::CountUpDailyStarClear() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/StageList.h"
+
+namespace vm {
+
+/// A panel over an event that the player removes once, for gems.
+class GemUnlock : public StageMechanic {
+ public:
+  static constexpr int unlockCostEXP = 30;
+
+  void OnOpen() override { CheckUnlock(); }
+  void CheckUnlock();
+  void TryUnlockEventStage();
+  void OnChangePlayerEXP();
+  OPERATIONS(Component, CheckUnlock, TryUnlockEventStage, OnChangePlayerEXP);
+
+ private:
+  std::string unlockKey = Settings().Required("unlockKey");
+  Node& LockPanel = Ref("LockPanel");
+};
+
+}  // namespace vm
