@@ -10,7 +10,9 @@
 namespace vm {
 namespace {
 
-ExchangeWindow& ExchangeWindowOf(StageType family) { return *Find<ExchangeWindow>(ExchangeOf(family).WindowName()); }
+ExchangeWindow& ExchangeWindowOf(StageType family) {
+  return *Find<ExchangeWindow>(ExchangeOf(family).WindowName());
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void EventProgress::UpdateRoboTextByFlag() {
     const std::string key = Format("{0}{1:D2}", NameOf(List().Family()), step);
     if (!Prefs::HasKey(key)) continue;
     ShowOnly(textObjects, step + 1);
-    if (step + 1 < std::ssize(textObjects)) Log::Info(key + " が有効 → " + textObjects[step + 1]->Name() + " を表示");
+    if (step + 1 < std::ssize(textObjects))
+      Log::Info(key + " が有効 → " + textObjects[step + 1]->Name() + " を表示");
     return;
   }
   ShowOnly(textObjects, 0);

@@ -39,7 +39,8 @@ class CardFlagWriter : public StageMechanic {
 
   template <class Self>
   static void ListOperations(auto& type) {
-    for (const char* name : {"UnlockCard", "CookUnlockJob", "ForgeUnlockCard", "SeaUnlockCard", "AnnivUnlockCard"})
+    for (const char* name :
+         {"UnlockCard", "CookUnlockJob", "ForgeUnlockCard", "SeaUnlockCard", "AnnivUnlockCard"})
       type.Add(name, &Self::UnlockCard);
   }
 };

@@ -70,21 +70,26 @@ void StarDailyBonus::UpdateDailyStarUI(bool animateSlider) {
   dailyStarSlider1.SetValue(moves ? start : target);
   dailyStarSlider2.SetValue(target);
   if (!moves) return CheckAndShowRewardGetPanel();
-  sliderTween = Animate()
-                    .Wait(0.4f)
-                    .Call([] { PlaySE(SEName::Pwup); })
-                    .Value(start, target, 0.6f, [this](float value) { dailyStarSlider1.SetValue(value); }, Ease::OutCubic)
-                    .Call([this] { CheckAndShowRewardGetPanel(); });
+  sliderTween =
+      Animate()
+          .Wait(0.4f)
+          .Call([] { PlaySE(SEName::Pwup); })
+          .Value(
+              start, target, 0.6f, [this](float value) { dailyStarSlider1.SetValue(value); }, Ease::OutCubic)
+          .Call([this] { CheckAndShowRewardGetPanel(); });
 }
 
 void StarDailyBonus::ShowClearsLeft(int count) {
   const int left = (count < Reward1Threshold ? Reward1Threshold : Reward2Threshold) - count;
   dailyStarRemainText1.SetText(left > 0 ? Format("あと{0}回", left) : "また明日…\nもらえるよ");
-  remainNote.SetText(left > 0 ? Format(Localized("あと{0}回クリアで星の結晶", "{0} more to the next Star Crystal"), left)
-                              : Localized("今日の結晶は受け取り済み", "More Star Crystals tomorrow"));
+  remainNote.SetText(
+      left > 0 ? Format(Localized("あと{0}回クリアで星の結晶", "{0} more to the next Star Crystal"), left)
+               : Localized("今日の結晶は受け取り済み", "More Star Crystals tomorrow"));
 }
 
-void StarDailyBonus::CheckAndShowRewardGetPanel() { ShowIfWaiting("DailyStarShowRewardGetPanel", starRewardGetPanel); }
+void StarDailyBonus::CheckAndShowRewardGetPanel() {
+  ShowIfWaiting("DailyStarShowRewardGetPanel", starRewardGetPanel);
+}
 
 void StarDailyBonus::ResetDailyBonus() {
   Data::ForgetStarClears();
