@@ -5,6 +5,7 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
+#include "platform/Prefs.h"
 
 namespace vm {
 namespace {
@@ -76,6 +77,13 @@ void MenuWindow::ShareHomeScreen() {
 void MenuWindow::OpenSoundPanel() {
   InitNotificationToggles();
   Show(soundPanel);
+}
+
+void MenuWindow::OpenspecialPresentPanel() {
+  const bool taken = Prefs::HasKey("Vellumark");
+  specialPresentPanel.Child("claim").SetActive(!taken);
+  specialPresentPanel.Child("claimed").SetActive(taken);
+  specialPresentPanel.SetActive(true);
 }
 
 void MenuWindow::Show(Node& panel) {

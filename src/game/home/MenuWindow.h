@@ -23,7 +23,9 @@ class MenuWindow : public Window {
   void CloseStoryPanel() { Hide(storyPanel); }
   void OpenStaffRollPanel() { staffRollPanel.SetActive(true); }
   void CloseStaffRollPanel() { staffRollPanel.SetActive(false); }
-  OPERATIONS(Window, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel,
+  void OpenspecialPresentPanel();
+  void ClosespecialPresentPanel() { specialPresentPanel.SetActive(false); }
+  OPERATIONS(Window, OpenspecialPresentPanel, ClosespecialPresentPanel, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel,
              CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel, OpenStoryPanel, CloseStoryPanel,
              OpenStaffRollPanel, CloseStaffRollPanel);
 
@@ -38,6 +40,7 @@ class MenuWindow : public Window {
   Node& soundPanel = Ref("soundPanel");
   Node& creatorPanel = Ref("creatorPanel");
   Node& storyPanel = Ref("storyPanel");
+  Node& specialPresentPanel = Ref("specialPresentPanel");
   Toggle& toggleGachaAdOn = Ref<Toggle>("toggleGachaAdOn");
   Toggle& toggleBonusStageOn = Ref<Toggle>("toggleBonusStageOn");
   Toggle& toggleBlackSmithOn = Ref<Toggle>("toggleBlackSmithOn");

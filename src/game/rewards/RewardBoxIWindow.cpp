@@ -66,6 +66,12 @@ int DailyTicketAmount(int draw) {
   return 1 + static_cast<int>(std::ranges::lower_bound(kHighestDraw, draw) - kHighestDraw);
 }
 
+const std::vector<int>& CardBoxContents(int box) { return kCardBoxes[box]; }
+
+bool RewardBoxIWindow::DeservesBadge() {
+  return (ChosenBox() >= 0 && !Received(OpenPackReceivedKey)) || StarTokenCompensationPending();
+}
+
 void RewardBoxIWindow::Row::Show(bool pending) const {
   icon.SetActive(pending);
   button.SetActive(pending);

@@ -8,10 +8,15 @@ namespace vm {
 
 /// The tickets that a daily draw of 1 to 100 pays.
 int DailyTicketAmount(int draw);
+/// The serials in one of the card box's sets, 0 to 3.
+const std::vector<int>& CardBoxContents(int box);
 
 /// The present box: a row for each gift that waits to be collected.
 class RewardBoxIWindow : public Component, public HomePart {
  public:
+  /// Whether the home screen marks the box. The daily ticket alone doesn't earn that.
+  static bool DeservesBadge();
+
   void Init(HomeShell& owner) override;
   void Open();
   void Close();

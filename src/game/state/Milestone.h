@@ -14,6 +14,9 @@ struct Milestone {
 };
 
 inline constexpr Milestone kLessonsDone{StageType::Special, 0, StageLevel::Hard};
+inline constexpr Milestone kGoldStageOpen{StageType::Normal, 3, StageLevel::Easy};
+inline constexpr Milestone kEventsOpen{StageType::Normal, 5, StageLevel::Easy};
 inline constexpr Milestone kCampaignDone{StageType::Normal, 7, StageLevel::Hard};
+inline constexpr Milestone kNightmareDone{StageType::NightMare, 6, StageLevel::Hard};
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Catalogue.h"
 #include "game/ui/CountDownTimer.h"
+#include "game/ui/Deferred.h"
 #include "game/ui/EffectExplainDisplay.h"
 #include "game/ui/LongPressDetector.h"
 #include "game/ui/SaveNotice.h"
@@ -16,6 +17,7 @@ void AddUiComponents(Catalogue& catalogue) {
   catalogue.Add<CardUI>("CardUI");
   catalogue.Add<CardZone>("CardZone");
   catalogue.Add<CountDownTimer>("CountDownTimer");
+  catalogue.Add<Deferred>("Deferred");
   catalogue.Add<EffectExplainDisplay>("EffectExplainDisplay");
   catalogue.Add<EffectExplainPart>("EffectExplainPart");
   catalogue.Add<LongPressDetector>("LongPressDetector");
