@@ -5,13 +5,13 @@
 #include "game/home/DataTransferUI.h"
 #include "game/home/DialogWindow.h"
 #include "game/home/HomeScreenBGManager.h"
+#include "game/home/MenuWindow.h"
 #include "game/home/ResultPanel.h"
+#include "game/home/ReviewDialog.h"
 #include "game/home/StaminaDialog.h"
+#include "game/home/TitleManager.h"
 #include "game/home/help/GuideMission.h"
 #include "game/home/help/HowtoWindow.h"
-#include "game/home/MenuWindow.h"
-#include "game/home/ReviewDialog.h"
-#include "game/home/TitleManager.h"
 
 namespace vm {
 

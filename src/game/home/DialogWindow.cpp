@@ -80,10 +80,11 @@ void DialogWindow::OpenWindowADBoxOpen() {
   SoundManager::instance->PlaySEWithDelay(SEName::Assult, 0.2f);
   SoundManager::instance->PlaySEWithDelay(SEName::Tsukuyomi, 1);
   boxOpening.Kill();
-  boxOpening = Animate().Play(dialogPanels.at(kBoxOpeningPanel)->Child("chest"), "chest-opening").Call([this] {
-    OpenWindowWithFade(kBoxResultPanel);
-    ShowRandomInnerPanel();
-  });
+  boxOpening =
+      Animate().Play(dialogPanels.at(kBoxOpeningPanel)->Child("chest"), "chest-opening").Call([this] {
+        OpenWindowWithFade(kBoxResultPanel);
+        ShowRandomInnerPanel();
+      });
 }
 
 void DialogWindow::ShowRandomInnerPanel() {

@@ -30,8 +30,8 @@ class DialogWindow : public Component, public HomePart {
   void FixedGacha();
   void AliceGacha() { FixedGacha(); }
   OPERATIONS(Component, OpenWindow, CloseWindow, OpenPanel, OpenWindowWithFade, OpenWindowAtIndex2,
-             OpenWindowAtIndex12, OpenWindowADBoxInfo, OpenWindowADBoxOpen, OpenWindowFirstBox, OnReroll, OnDecide,
-             FixedGacha, AliceGacha);
+             OpenWindowAtIndex12, OpenWindowADBoxInfo, OpenWindowADBoxOpen, OpenWindowFirstBox, OnReroll,
+             OnDecide, FixedGacha, AliceGacha);
 
  private:
   void ShowRandomInnerPanel();

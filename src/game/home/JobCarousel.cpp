@@ -24,7 +24,8 @@ void TitleManager::ShowHero() {
   const Data& data = *Data::instance;
   const int job = data.PlayerJobIndex();
   const JobData& row = JobDataDefine::GetJobData(JobDataDefine::GetJobTypeByInt(job));
-  heroImage.SetSprite(data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages.at(job).SkinImages));
+  heroImage.SetSprite(
+      data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages.at(job).SkinImages));
   heroNameText.SetText(row.Name());
   heroSkillText.SetText(row.Explain());
 }

@@ -25,9 +25,9 @@ class MenuWindow : public Window {
   void CloseStaffRollPanel() { staffRollPanel.SetActive(false); }
   void OpenspecialPresentPanel();
   void ClosespecialPresentPanel() { specialPresentPanel.SetActive(false); }
-  OPERATIONS(Window, OpenspecialPresentPanel, ClosespecialPresentPanel, UpdateStageButtons, InitNotificationToggles, ShareHomeScreen, OpenSoundPanel,
-             CloseSoundPanel, OpenCreatorPanel, CloseCreatorPanel, OpenStoryPanel, CloseStoryPanel,
-             OpenStaffRollPanel, CloseStaffRollPanel);
+  OPERATIONS(Window, OpenspecialPresentPanel, ClosespecialPresentPanel, UpdateStageButtons,
+             InitNotificationToggles, ShareHomeScreen, OpenSoundPanel, CloseSoundPanel, OpenCreatorPanel,
+             CloseCreatorPanel, OpenStoryPanel, CloseStoryPanel, OpenStaffRollPanel, CloseStaffRollPanel);
 
  private:
   void OnInit() override;

@@ -4,8 +4,8 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
-#include "game/ui/StatusBar.h"
 #include "game/ui/StageList.h"
+#include "game/ui/StatusBar.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
@@ -41,8 +41,8 @@ struct Prompt {
 };
 
 /// A chapter that shows at every start until it has been closed.
-constexpr Prompt Chapter(std::string_view key, int page, Milestone after, std::optional<Milestone> before = {},
-                         void (*also)() = nullptr) {
+constexpr Prompt Chapter(std::string_view key, int page, Milestone after,
+                         std::optional<Milestone> before = {}, void (*also)() = nullptr) {
   return {.key = key, .after = after, .before = before, .page = page, .repeats = true, .also = also};
 }
 
@@ -63,8 +63,16 @@ void ReportNormalClear() { Data::instance->SendNormalClear(); }
 void OfferCardBox() { Find<DialogWindow>()->OpenWindowADBoxInfo(); }
 
 constexpr Prompt kStartRules[] = {
-    {.key = "FirstBattle", .after = {Special, 0, Easy}, .before = {{Special, 0, Medium}}, .panel = 4, .also = BeginSecondLesson},
-    {.key = "FirstGacha", .after = {Special, 0, Medium}, .before = kLessonsDone, .panel = 10, .also = BeginLastLesson},
+    {.key = "FirstBattle",
+     .after = {Special, 0, Easy},
+     .before = {{Special, 0, Medium}},
+     .panel = 4,
+     .also = BeginSecondLesson},
+    {.key = "FirstGacha",
+     .after = {Special, 0, Medium},
+     .before = kLessonsDone,
+     .panel = 10,
+     .also = BeginLastLesson},
     Chapter("MainQest", 12, kLessonsDone),
     Chapter("BonusDungeon", 18, kGoldStageOpen),
     {.key = "EventOpen", .after = kEventsOpen, .repeats = true, .also = InviteToEvents},

@@ -4,14 +4,14 @@
 
 #include "engine/Engine.h"
 #include "game/home/AutoBattleManager.h"
-#include "game/ui/StageList.h"
-#include "game/ui/Window.h"
 #include "game/home/HomeWindows.h"
 #include "game/rewards/DailyLoginBonus.h"
 #include "game/rewards/MissionWindow.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/TimeQuestManager.h"
+#include "game/ui/StageList.h"
+#include "game/ui/Window.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -62,7 +62,8 @@ void TitleManager::InitWindows() {
     if (part && ready.insert(part).second) part->Init(*this);
   };
   for (const HomeWindow& window : HomeWindows()) init(Find<Component>(window.type));
-  for (const auto& ofOneType : std::vector(Engine::Get().AllInstances())) std::ranges::for_each(ofOneType, init);
+  for (const auto& ofOneType : std::vector(Engine::Get().AllInstances()))
+    std::ranges::for_each(ofOneType, init);
 }
 
 void TitleManager::FinishStart() {
@@ -109,7 +110,8 @@ Routine TitleManager::ShowStageSelectDialogAsync() {
 }
 
 Routine TitleManager::CheckOpenWindowAsync() {
-  static constexpr std::string_view kNextWindows[] = {"DeckEditWindow", "ShoppingWindow", "ShopEntranceWindow"};
+  static constexpr std::string_view kNextWindows[] = {"DeckEditWindow", "ShoppingWindow",
+                                                      "ShopEntranceWindow"};
   SetTitlePanelActive(false);
   if (!Prefs::HasKey("NextWindow")) co_return;
   const int next = Prefs::GetInt("NextWindow");

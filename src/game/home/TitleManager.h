@@ -58,12 +58,13 @@ class TitleManager : public Component, public HomeShell, public HomeReturn {
   void OpenJobChangePanel();
   void CloseJobChangePanel();
 
-  OPERATIONS(Component, OnStartButtonClicked, ResetAllStageIDs, ShowStageSelectDialogAsync, CheckOpenWindowAsync,
-             StartFade, SetWindowBackPanelActive, SetTitlePanelActive, SkinPack, HideButton, XAccount, OpenX_URL,
-             OpenURL, ShowPermissionPanel, HidePermissionPanel, secretReceive, secretClose, PushBanner, MenuPochi,
-             ToggleEvent, TogglePotti, ToggleMainLock, CheckJob, UpdateCoinGachaNotice, OnMark, ToggleDialogFlags,
-             ToggleCloseStory, FirstLevelup, RefleshUnlockJobsList, ShowJobs, JobChangeButton_Prev,
-             JobChangeButton_Next, OpenJobChangePanel, CloseJobChangePanel);
+  OPERATIONS(Component, OnStartButtonClicked, ResetAllStageIDs, ShowStageSelectDialogAsync,
+             CheckOpenWindowAsync, StartFade, SetWindowBackPanelActive, SetTitlePanelActive, SkinPack,
+             HideButton, XAccount, OpenX_URL, OpenURL, ShowPermissionPanel, HidePermissionPanel,
+             secretReceive, secretClose, PushBanner, MenuPochi, ToggleEvent, TogglePotti, ToggleMainLock,
+             CheckJob, UpdateCoinGachaNotice, OnMark, ToggleDialogFlags, ToggleCloseStory, FirstLevelup,
+             RefleshUnlockJobsList, ShowJobs, JobChangeButton_Prev, JobChangeButton_Next, OpenJobChangePanel,
+             CloseJobChangePanel);
 
  private:
   void Start() override { Run(StartSequence()); }

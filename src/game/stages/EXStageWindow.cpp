@@ -29,7 +29,6 @@ constexpr Counter kCounters[] = {
     {"eventClearText", 3, 3, Event},       {"scoreClearText", 6, 3, Event, Hanabi},
 };
 
-
 void ShowEntryOrLock(Node& entry, Node& lock, const Milestone& gate) {
   entry.SetActive(gate.Cleared());
   lock.SetActive(!entry.Active());

@@ -45,7 +45,7 @@ class StagesTest : public GameTest {
  protected:
   static Json EverythingOpen(const Json& more = Json::object()) {
     Json save = LateSave(Cleared({{NightMare, 6, Hard}}));
-    save.update({{"ForgeOpen", 1}, {"FirstGacha", 1}});
+    save.update({{"ForgeOpen", 1}, {"FirstGacha", 1}, {"ForgeUnlock", 1}});
     save.update(more);
     return save;
   }
@@ -182,7 +182,7 @@ TEST_F(StagesTest, TheHubsCountersStopAtTheirTotals) {
 }
 
 TEST_F(StagesTest, OnlyTheEarlyEventsCanBeEnteredDuringTheCampaign) {
-  ReachHome(Cleared({kLessonsDone, {Normal, 5, Easy}}));
+  ReachHome(Cleared({kLessonsDone, kGoldStageOpen, kEventsOpen}));
   Press("EventSelectWindow.CheckEvent");
   Inspect("events-early");
   EXPECT_TRUE(CanPress("BeginnerStageSelectWindow.OpenWindow"));
@@ -192,7 +192,7 @@ TEST_F(StagesTest, OnlyTheEarlyEventsCanBeEnteredDuringTheCampaign) {
 }
 
 TEST_F(StagesTest, TheEventDungeonWaitsSixHoursAndTheAnnouncementADay) {
-  Launch(LateSave());
+  Launch(Cleared({kLessonsDone}));
   EXPECT_TRUE(Field("AnnouncementRewardWindow", "announcementPrefabs", 0).Shown());
   Call("EventDungeonController", "OnPlayButtonPressed");
   EXPECT_EQ(TextOf("EventDungeonController", "cooldownText"), "06:00:00");

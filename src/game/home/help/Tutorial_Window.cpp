@@ -158,7 +158,8 @@ void Tutorial_Window::OpenWindowForIndex31() {
 }
 
 void Tutorial_Window::CheckMark() {
-  if (Prefs::GetInt("NewsShop", kNewsShopWanted) != kNewsShopWanted || Prefs::GetInt("SpecialSkin") != 1) return;
+  if (Prefs::GetInt("NewsShop", kNewsShopWanted) != kNewsShopWanted || Prefs::GetInt("SpecialSkin") != 1)
+    return;
   AnimOpenWindow();
   TurnTo(kShopNewsPanel);
   Chime();

@@ -46,11 +46,12 @@ class Tutorial_Window : public Component, public HomePart {
   void OnRightButtonClicked() { TurnCarousel(1); }
   void UpdatePanels() { ShowOnly(imagePanels, currentIndex); }
 
-  OPERATIONS(Component, OpenWindow, AnimOpenWindow, CloseWindow, OpenPanel, ShowPanel, HidePanel, HideAllPanels,
-             ShowNextPanel, ShowPreviousPanel, EnableSkipButton, DisableSkipButton, OpenWindowForIndex1,
-             OpenWindowForIndex20, OpenWindowForIndex24, OpenWindowForIndex31, CheckMark, CheckClear, ShowStarHelp,
-             SaveToggleState, OnToggleEventChanged, OnToggleInfoChanged, OnToggleTipsChanged, OnToggleChanged,
-             UpdateEventSubPanel, OnLeftButtonClicked, OnRightButtonClicked, UpdatePanels);
+  OPERATIONS(Component, OpenWindow, AnimOpenWindow, CloseWindow, OpenPanel, ShowPanel, HidePanel,
+             HideAllPanels, ShowNextPanel, ShowPreviousPanel, EnableSkipButton, DisableSkipButton,
+             OpenWindowForIndex1, OpenWindowForIndex20, OpenWindowForIndex24, OpenWindowForIndex31, CheckMark,
+             CheckClear, ShowStarHelp, SaveToggleState, OnToggleEventChanged, OnToggleInfoChanged,
+             OnToggleTipsChanged, OnToggleChanged, UpdateEventSubPanel, OnLeftButtonClicked,
+             OnRightButtonClicked, UpdatePanels);
 
  private:
   void Start() override;

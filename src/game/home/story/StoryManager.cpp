@@ -56,6 +56,8 @@ void StoryManager::CloseStory() {
   PlaySE(SEName::DecideB);
 }
 
-void StoryManager::Tell(std::string_view opener) { Type().operations.at(std::string(opener)).call(*this, {}); }
+void StoryManager::Tell(std::string_view opener) {
+  Type().operations.at(std::string(opener)).call(*this, {});
+}
 
 }  // namespace vm
