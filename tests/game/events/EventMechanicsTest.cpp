@@ -90,10 +90,29 @@ TEST_F(EventMechanicsTest, TheYuleBonusIsDrawnThreeTimesADayAndKeptUntilPaid) {
   EXPECT_GE(Prefs::GetInt("XmasBonus"), 0);
 }
 
-TEST_F(EventMechanicsTest, TheRobotsLineFollowsItsTale) {
-  ReachHome({{"Robot00", 1}, {"Robot01", 1}});
-  Open(Robot);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Shown("textObjects", i), i == 2) << i;
+TEST_F(EventMechanicsTest, EachPartBoughtTellsItsChapterAndTheFifthUnlocksTheFeature) {
+  const struct {
+    StageType type;
+    const char *exchange, *unlocked;
+    int chapters[5];
+  } tales[] = {{Robot, "RobotCardWindow", "AutoUnlock", {362, 364, 367, 371, 374}},
+               {Forge, "ForgeCardWindow", "ForgeUnlock", {431, 434, 436, 438, 440}}};
+  ReachHome({{"playerRobotToken", 49}, {"playerForgeToken", 8}});
+  for (const auto& [type, exchange, unlocked, chapters] : tales) {
+    Open(type);
+    for (int part = 0; part < 5; ++part) {
+      EXPECT_TRUE(Shown("textObjects", part));
+      EXPECT_FALSE(Prefs::HasKey(unlocked));
+      Press("OpenExchange");
+      Call(exchange, "OnCardExchangeButtonClicked", {part});
+      EXPECT_EQ(Call("StoryManager", "GetCurrentIndex"), chapters[part]);
+      DismissPrompts();
+      Press("CloseWindow");
+    }
+    EXPECT_TRUE(Shown("textObjects", 5));
+    EXPECT_TRUE(Prefs::HasKey(unlocked));
+    Press("CloseWindow");
+  }
 }
 
 TEST_F(EventMechanicsTest, TheCampPaysEachFirstClearOnce) {
