@@ -58,6 +58,7 @@ class StagesTest : public GameTest {
     }
     DismissPrompts();
     ASSERT_TRUE(IsOpen(window));
+    if (CanPress("TryUnlockEventStage")) Press("TryUnlockEventStage");
   }
 
   void TapFirstLevel(StageType type) {
