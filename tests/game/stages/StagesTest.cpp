@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryFamily, testing::ValuesIn(Roads()),
 
 TEST_P(EveryFamily, IsReachedByTapsStartsItsBattleAndIsBackAfterAVictory) {
   const StageFamily& family = FamilyOf(GetParam().type);
-  ReachHome(EverythingOpen());
+  // The mine leaves the hub once the smithy has opened.
+  ReachHome(EverythingOpen({{"ForgeUnlock", family.type == Forge ? 0 : 1}}));
   Data::instance->ChangePlayerIronToken(5);
   if (family.requiredJob != JobType::None) TakeJob(family.requiredJob);
   ASSERT_NO_FATAL_FAILURE(Follow(GetParam()));
