@@ -40,12 +40,15 @@ void AddBattleComponents(Catalogue& catalogue) {
   catalogue.Add<BossIncoming>("BossIncoming");
   catalogue.Add<CharacterManager>("CharacterManager");
   catalogue.Add<DammyHandUI>("DammyHandUI");
+  catalogue.Add<EnemyPicture>("EnemyPicture");
   catalogue.Add<FieldManager>("FieldManager");
   catalogue.Add<GameOver>("GameOver");
   catalogue.Add<PlayBoardManager>("PlayBoardManager");
   catalogue.Add<RetirePanel>("RetirePanel");
   catalogue.Add<Reward>("Reward");
   catalogue.Add<StageClear>("StageClear");
+  catalogue.Add<StatusEffectIcon>("StatusEffectIcon");
+  catalogue.Add<StatusUI>("StatusUI");
   catalogue.Add<TipsManager>("TipsManager");
 }
 
