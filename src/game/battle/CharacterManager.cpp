@@ -1,6 +1,5 @@
 #include "game/battle/CharacterManager.h"
 
-#include "engine/widgets/Particles.h"
 #include "game/battle/BattleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/widgets/Particles.h"
 #include "game/battle/EnemyPicture.h"
 #include "game/battle/StatusUI.h"
 #include "game/define/EnemyStatusSO.h"
@@ -11,7 +12,6 @@
 namespace vm {
 
 class BattleManager;
-class Particles;
 
 /// The health and the statuses of both sides. Every change to either goes through here.
 class CharacterManager : public Component {
