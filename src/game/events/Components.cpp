@@ -6,6 +6,7 @@
 #include "game/events/EventSelectWindow.h"
 #include "game/events/EventTokens.h"
 #include "game/events/GemUnlock.h"
+#include "game/events/Mechanics.h"
 #include "game/events/SpecialStage.h"
 #include "game/events/StarEvent.h"
 #include "game/events/Tales.h"
@@ -27,6 +28,7 @@ void AddEventComponents(Catalogue& catalogue) {
   catalogue.Add<StarEXMode>("StarEXMode");
   catalogue.Add<XmasBonus>("XmasBonus");
   AddExchangeComponents(catalogue);
+  AddMechanicComponents(catalogue);
 }
 
 }  // namespace vm
