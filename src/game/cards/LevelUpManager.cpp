@@ -1,0 +1,143 @@
+#include "game/cards/LevelUpManager.h"
+
+#include "game/define/Definitions.h"
+#include "game/services/SoundManager.h"
+#include "game/state/Data.h"
+#include "game/ui/Card.h"
+#include "game/ui/StatusBar.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace vm {
+namespace {
+
+const Requirement* GetRequirementForCard(int serial) {
+  const int row = LevelUpManager::GetDialogIndexForCard(serial);
+  return row < 0 ? nullptr : &levelUpRequirements()[row];
+}
+
+bool IsDialog(int index) {
+  const bool known = index >= 0 && index < std::ssize(levelUpRequirements());
+  if (!known) Log::Warning("Invalid dialog index");
+  return known;
+}
+
+void ShowCard(Node& slot, int serial) {
+  slot.DestroyChildren();
+  Card::Create(slot, Definitions::Get().Card(serial));
+}
+
+void ShowAmount(Text& text, int held, int needed, std::string_view pattern) {
+  text.SetText(Format(pattern, held, needed));
+  text.color = held >= needed ? Color{0x8d, 0xf0, 0xa6} : Color{0xff, 0x6b, 0x6b};
+}
+
+void ShowMaterial(Text& amount, int serial, int needed) {
+  const CardDataSO& card = Definitions::Get().Card(serial);
+  amount.Parent()->Child<Image>("icon").SetSprite(card.iconSprite);
+  amount.Parent()->Child<Text>("label").SetText(card.Name());
+  ShowAmount(amount, PlayerDeckData::GetStorageCardNum(serial), needed, "{0}/{1}");
+}
+
+}  // namespace
+
+void LevelUpButton::Initialize(int serial) {
+  if (std::exchange(cardId, serial) != serial) ShowCard(cardSlot, serial);
+  UpdateButtonState();
+}
+
+void LevelUpButton::UpdateButtonState() { lockImage.SetActive(!PlayerDeckData::IsCardInAnyDeck(cardId)); }
+
+LevelUpManager::LevelUpManager() {
+  for (const Requirement& recipe : levelUpRequirements()) {
+    for (const int number : {recipe.baseButton, recipe.evolvedButton}) {
+      buttons[number] = &Ref<LevelUpButton>(Format("levelUpButton{0}", number));
+      buttons[number]->button.onClick.Connect(*this, [this, &recipe] { OpenDialogForCard(recipe.CardId); });
+    }
+  }
+}
+
+void LevelUpManager::Init(HomeShell&) {
+  Prefs::SetInt("canLevelUp", std::ranges::any_of(levelUpRequirements(), &Requirement::Affordable) ? 2 : 1);
+}
+
+void LevelUpManager::OpenPanel() {
+  panel.SetActive(true);
+  CheckButtons();
+  ShowScrollView1();
+}
+
+void LevelUpManager::ShowTab(int tab) {
+  ShowOnly(scrollViews, tab);
+  ShowOnly(tabs, tab);
+}
+
+void LevelUpManager::CheckButtons() {
+  for (const Requirement& recipe : levelUpRequirements()) {
+    const bool evolved = PlayerDeckData::IsCardInAnyDeck(recipe.evolutionCardId());
+    buttons[recipe.baseButton]->node.SetActive(!evolved);
+    buttons[recipe.evolvedButton]->node.SetActive(evolved);
+    buttons[evolved ? recipe.evolvedButton : recipe.baseButton]->Initialize(evolved ? recipe.evolutionCardId() : recipe.CardId);
+  }
+}
+
+int LevelUpManager::GetDialogIndexForCard(int CardId) {
+  const auto recipes = levelUpRequirements();
+  const auto found = std::ranges::find(recipes, CardId, &Requirement::CardId);
+  return found == recipes.end() ? -1 : static_cast<int>(found - recipes.begin());
+}
+
+void LevelUpManager::OpenDialogForCard(int CardId) {
+  currentCardId = CardId;
+  OpenDialog(GetDialogIndexForCard(CardId));
+}
+
+void LevelUpManager::OpenDialog(int index) {
+  Log::Info(Format("Current Card ID: {0}", currentCardId));
+  if (!IsDialog(index)) return;
+  if (currentCardId == 0) currentCardId = levelUpRequirements().front().CardId;
+  const Requirement* recipe = GetRequirementForCard(currentCardId);
+  if (!recipe) return Log::Warning(Format("No requirement found for current card ID: {0}", currentCardId));
+  dialog.SetActive(true);
+  DisplayRequirements(*recipe);
+  Log::Info(Format("Opened dialog for card ID {0}", currentCardId));
+}
+
+void LevelUpManager::DisplayRequirements(const Requirement& recipe) {
+  ShowCard(dialog.Child("before"), recipe.CardId);
+  ShowCard(dialog.Child("after"), recipe.evolutionCardId());
+  ShowMaterial(materialText, recipe.materialCardId, recipe.materialAmount);
+  ShowMaterial(secondMaterialText, recipe.secondMaterialCardId, recipe.secondMaterialAmount);
+  ShowAmount(expText, Data::instance->playerEXP, recipe.requiredEXP, "{0:#,0}/{1}");
+}
+
+void LevelUpManager::CloseDialog(int index) {
+  if (IsDialog(index)) dialog.SetActive(false);
+  CheckButtons();
+}
+
+void LevelUpManager::OnChangeLevelUpButtonPressed() {
+  const Requirement* recipe = GetRequirementForCard(currentCardId);
+  if (!recipe) return;
+  if (!PlayerDeckData::IsCardInAnyDeck(recipe->CardId) || !recipe->Affordable()) return AtentionPanel.SetActive(true);
+  recipe->Evolve();
+  StatusBar::Instance().UpdateExpText();
+  ShowResultPanel(*recipe);
+}
+
+void LevelUpManager::ShowResultPanel(const Requirement& recipe) {
+  resultPanel.SetActive(true);
+  ShowCard(resultImage, recipe.evolutionCardId());
+  Animate().Play(resultImage, "pop");
+  for (Particles* effect : effects) effect->Play();
+  SoundManager::instance->PlaySEWithDelay(SEName::CardCompile, 0.1f);
+  SoundManager::instance->PlaySEWithDelay(SEName::CardLevelUp, 1);
+}
+
+void LevelUpManager::CloseResultPanel() {
+  resultPanel.SetActive(false);
+  for (Particles* effect : effects) effect->Stop();
+}
+
+}  // namespace vm
