@@ -1,7 +1,9 @@
 #include "game/cards/Components.h"
 
 #include "engine/scene/Catalogue.h"
+#include "game/cards/EachJobUI.h"
 #include "game/cards/GachaExchange.h"
+#include "game/cards/LevelUpManager.h"
 #include "game/cards/ShopEntranceWindow.h"
 #include "game/cards/ShoppingWindow.h"
 #include "game/cards/TrainingWindow.h"
@@ -11,9 +13,12 @@ namespace vm {
 
 void AddCardComponents(Catalogue& catalogue) {
   catalogue.Add<CardOwnershipDisplay>("CardOwnershipDisplay");
+  catalogue.Add<EachJobUI>("EachJobUI");
   catalogue.Add<GachaExchangeButton>("GachaExchangeButton");
   catalogue.Add<GachaExchangeManager>("GachaExchangeManager");
   catalogue.Add<GachaListWindow>("GachaListWindow");
+  catalogue.Add<LevelUpButton>("LevelUpButton");
+  catalogue.Add<LevelUpManager>("LevelUpManager");
   catalogue.Add<OpenPackEffect>("OpenPackEffect");
   catalogue.Add<RetryGachaButton>("RetryGachaButton");
   catalogue.Add<ShopEntranceWindow>("ShopEntranceWindow");

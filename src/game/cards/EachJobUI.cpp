@@ -54,7 +54,6 @@ void EachJobUI::ChooseSkin(int index) {
   data.jobSkinData.SwitchSkin(_currentJobTypeID, index);
   const auto& pictures = data.jobSkinImages.at(_currentJobTypeID).SkinImages;
   ShowPicture(data.jobSkinData.GetJobSkin(_currentJobTypeID).SelectedPicture(pictures));
-  onSkinChosen.Emit();
 }
 
 }  // namespace vm

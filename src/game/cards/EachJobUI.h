@@ -14,8 +14,6 @@ class EachJobUI : public Component {
   void SetJobUI(int jobTypeID);
   OPERATIONS(Component, SetJobUI);
 
-  Signal<> onSkinChosen;
-
  private:
   void ShowPicture(const std::string& picture);
   void ShowSkins();

@@ -1,6 +1,5 @@
 #include "game/cards/ShopEntranceWindow.h"
 
-#include "engine/scene/Catalogue.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
 #include "platform/Prefs.h"
@@ -28,7 +27,7 @@ void ShopEntranceWindow::ChangeButton() {
 void ShopEntranceWindow::ChangeLevelUpButton() {
   const bool open = kOpensEvolution.Cleared();
   notLevelupPanel.SetActive(!open);
-  if (open) levelUpManager->Type().operations.at("OpenPanel").call(*levelUpManager, {});
+  if (open) levelUpManager->OpenPanel();
 }
 
 }  // namespace vm

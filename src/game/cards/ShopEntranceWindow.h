@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cards/LevelUpManager.h"
 #include "game/ui/Window.h"
 
 namespace vm {
@@ -20,7 +21,7 @@ class ShopEntranceWindow : public Window {
 
   Node& PottiShopin = Ref("PottiShopin");
   Node& notLevelupPanel = Ref("notLevelupPanel");
-  Link<Component> levelUpManager = Linked<Component>("levelUpManager", "LevelUpManager");
+  Link<LevelUpManager> levelUpManager = Linked<LevelUpManager>("levelUpManager");
   Node& LevelupLock = Ref("LevelupLock");
   Node& LevelupButton = Ref("LevelupButton");
 };

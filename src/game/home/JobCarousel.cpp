@@ -1,4 +1,3 @@
-#include "engine/scene/Catalogue.h"
 #include "game/home/TitleManager.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
@@ -13,10 +12,7 @@ void TitleManager::RefleshUnlockJobsList() {
 }
 
 void TitleManager::ShowJobs() {
-  for (int job = currentJob - 1; Node * panel : eachJobUIs) {
-    const BoundOperation show = FindOperation(*panel, "SetJobUI");
-    show.operation->call(*show.component, std::vector<Value>{OnRing(job++)});
-  }
+  for (int job = currentJob - 1; EachJobUI * panel : eachJobUIs) panel->SetJobUI(OnRing(job++));
   ShowHero();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/cards/EachJobUI.h"
 #include "game/home/DialogWindow.h"
 #include "game/home/help/Tutorial_Window.h"
 #include "game/home/story/StoryManager.h"
@@ -123,7 +124,8 @@ class TitleManager : public Component, public HomeShell, public HomeReturn {
   Image& heroImage = Ref<Image>("heroImage");
   Text& heroNameText = Ref<Text>("heroNameText");
   Text& heroSkillText = Ref<Text>("heroSkillText");
-  NodeList eachJobUIs = Refs("eachJobUIs");  // The previous, the current and the next job.
+  /// The previous, the current and the next job.
+  std::vector<EachJobUI*> eachJobUIs = Refs<EachJobUI>("eachJobUIs");
   int currentJob = 0;
 
   std::string socialPage = Settings().Required("social-page");

@@ -3,6 +3,7 @@
 #include "game/define/Definitions.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/state/Milestone.h"
 #include "game/ui/Gift.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Clock.h"
@@ -85,6 +86,7 @@ void RewardBoxIWindow::Init(HomeShell& owner) {
 void RewardBoxIWindow::Open() {
   UpdateOpenPackUI();
   UpdateRewardPanel();
+  gachaPromotionButton.SetActive(kLessonsDone.Cleared());
   rewardPanel.SetActive(true);
 }
 

@@ -39,6 +39,20 @@ TEST_F(EvolutionTest, NothingIsTakenWithoutTheCardOrWithMaterialsThatAreInADeck)
   EXPECT_EQ(PlayerDeckData::GetStorageCardNum(1988), 5);
 }
 
+TEST_F(GameTest, AChosenSkinIsWornAndKeptAndALockedJobOffersNone) {
+  ReachHome(LateSave());
+  Press("OpenJobChangePanel");
+  Node& panel = Field("TitleManager", "eachJobUIs", 1);
+  Tap(panel.Child("SkinToggles[2]"));
+  Inspect("jobs");
+  EXPECT_FALSE(panel.Child("SkinToggles[4]").interactable);
+  Press("JobChangeButton_Next");
+  Inspect("jobs-locked");
+  EXPECT_FALSE(panel.Child("SkinToggles[1]").interactable);
+  Launch();
+  EXPECT_EQ(dynamic_cast<Image&>(Field("TitleManager", "heroImage")).Sprite(), Data::instance->jobSkinImages[0].SkinImages[2]);
+}
+
 TEST_P(Tour, Evolution) {
   ReachHome(LateSave(EvolutionSave({{"StorageCards_3300", 1}, {"StorageCards_2601", 1}, {"StorageCards_401", 5},
                                     {"StorageCards_1988", 6}, {"FirstShop", 1}})));

@@ -86,7 +86,7 @@ TEST(Enhancement, RollsByTheOdds) {
 
 TEST_F(MechanicsTest, AForgeBurnsForAnHourAcrossARestartAndAFullMeterCallsTheBoss) {
   // The unreadable key must not lock the dagger.
-  ReachHome(LateSave({{"playerIronToken", 1}, {"LuminaDagger_Meter", 10}, {"BS_Cooltime_0", "soon"}}));
+  ReachHome(LateSave({{"playerIronToken", 1}, {"Notify_BlackSmith", 1}, {"LuminaDagger_Meter", 10}, {"BS_Cooltime_0", "soon"}}));
   Open(kSmithy);
   Tap(Field(kSmithy, "grindButtons"));
   Field(kSmithy, "forgeStartButton").PointerDown({});

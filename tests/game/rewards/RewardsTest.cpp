@@ -207,7 +207,7 @@ TEST_P(Tour, Rewards) {
   visit("RewardBoxIWindow.Open", "presents");
   visit("OnReceiveDailyRandomTicketButtonClick", "ticket");
   Press("CloseTicketDialog");
-  Press("RewardBoxIWindow.Close");
+  Press(Localized("もどる", "Back"));
   visit("DailyMissionWindow.Open", "daily");
   Press("DailyMissionWindow.Close");
   visit("OpenMisson", "challenges");
