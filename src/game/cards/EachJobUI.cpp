@@ -23,7 +23,8 @@ void EachJobUI::SetJobUI(int jobTypeID) {
   if (lockNote) lockNote->SetActive(!unlocked);
   if (selectJobDot) selectJobDot->SetSiblingIndex(_currentJobTypeID);
   const bool wearsSkin = unlocked && !SkinToggles.empty();
-  ShowPicture(wearsSkin ? data.jobSkinData.GetJobSkin(_currentJobTypeID).SelectedPicture(pictures) : pictures.at(0));
+  ShowPicture(wearsSkin ? data.jobSkinData.GetJobSkin(_currentJobTypeID).SelectedPicture(pictures)
+                        : pictures.at(0));
   ShowSkins();
 }
 

@@ -78,7 +78,8 @@ void LevelUpManager::CheckButtons() {
     const bool evolved = PlayerDeckData::IsCardInAnyDeck(recipe.evolutionCardId());
     buttons[recipe.baseButton]->node.SetActive(!evolved);
     buttons[recipe.evolvedButton]->node.SetActive(evolved);
-    buttons[evolved ? recipe.evolvedButton : recipe.baseButton]->Initialize(evolved ? recipe.evolutionCardId() : recipe.CardId);
+    buttons[evolved ? recipe.evolvedButton : recipe.baseButton]->Initialize(evolved ? recipe.evolutionCardId()
+                                                                                    : recipe.CardId);
   }
 }
 
@@ -120,7 +121,8 @@ void LevelUpManager::CloseDialog(int index) {
 void LevelUpManager::OnChangeLevelUpButtonPressed() {
   const Requirement* recipe = GetRequirementForCard(currentCardId);
   if (!recipe) return;
-  if (!PlayerDeckData::IsCardInAnyDeck(recipe->CardId) || !recipe->Affordable()) return AtentionPanel.SetActive(true);
+  if (!PlayerDeckData::IsCardInAnyDeck(recipe->CardId) || !recipe->Affordable())
+    return AtentionPanel.SetActive(true);
   recipe->Evolve();
   StatusBar::Instance().UpdateExpText();
   ShowResultPanel(*recipe);

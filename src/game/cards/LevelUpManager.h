@@ -47,9 +47,9 @@ class LevelUpManager : public Component, public HomePart {
   void OpenStoryPanel() { storyPanel.SetActive(true); }
   void CloseStoryPanel() { storyPanel.SetActive(false); }
   static int GetDialogIndexForCard(int CardId);
-  OPERATIONS(Component, OpenPanel, ClosePanel, ShowScrollView1, ShowScrollView2, CheckButtons, OpenDialogForCard,
-             OpenDialog, CloseDialog, OnChangeLevelUpButtonPressed, CloseResultPanel, notEnoughDialogClose,
-             OpenStoryPanel, CloseStoryPanel, GetDialogIndexForCard);
+  OPERATIONS(Component, OpenPanel, ClosePanel, ShowScrollView1, ShowScrollView2, CheckButtons,
+             OpenDialogForCard, OpenDialog, CloseDialog, OnChangeLevelUpButtonPressed, CloseResultPanel,
+             notEnoughDialogClose, OpenStoryPanel, CloseStoryPanel, GetDialogIndexForCard);
 
  private:
   void ShowTab(int tab);

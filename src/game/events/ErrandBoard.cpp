@@ -20,9 +20,10 @@ struct Errand {
 };
 
 /// In the order of their difficulties, from Easy.
-constexpr Errand kErrands[] = {
-    {H, "GetGem1"},    {G, "GetGem2"},   {F, "GetGem3"},           {E, "GetCoin100"},      {D, "GetGem4"}, {C, "GetCoin300"},
-    {A, "GetCoin500"}, {B, "GetTicket"}, {RareItem2, "GetTicket"}, {RareItem1, "GetGem5"}, {Rare, "CardC"}};
+constexpr Errand kErrands[] = {{H, "GetGem1"},         {G, "GetGem2"},   {F, "GetGem3"},
+                               {E, "GetCoin100"},      {D, "GetGem4"},   {C, "GetCoin300"},
+                               {A, "GetCoin500"},      {B, "GetTicket"}, {RareItem2, "GetTicket"},
+                               {RareItem1, "GetGem5"}, {Rare, "CardC"}};
 constexpr int kWelcomeCard = 105, kNewErrandPanel = 10;
 constexpr float MaxToken = 3600, updateInterval = 60;
 
@@ -85,7 +86,8 @@ void ErrandBoard::RefreshRandomButtonsVisibility() {
   for (int slot = 0; slot < TimeQuestManager::MaxSlots; ++slot) {
     if (const auto quest = TimeQuestManager::GetQuestAtSlot(slot)) held.insert(*quest);
   }
-  for (size_t i = 0; i < std::size(kErrands); ++i) randomStageButtons[i]->SetActive(held.contains(kErrands[i].type));
+  for (size_t i = 0; i < std::size(kErrands); ++i)
+    randomStageButtons[i]->SetActive(held.contains(kErrands[i].type));
   emptyNote.SetActive(held.empty());
 }
 
@@ -111,8 +113,10 @@ void ErrandBoard::Reward(const LooseReward& reward) {
 
 void ErrandBoard::OnWatchVideoForImmediateQuest() {
   Data& data = *Data::instance;
-  if (TimeQuestManager::GetFilledSlotCount() == TimeQuestManager::MaxSlots) return Log::Info("クエストスロットが満杯です");
-  if (data.dailyImmediateQuestRemaining <= 0) return Log::Info("本日の即時クエスト追加回数が上限に達しました");
+  if (TimeQuestManager::GetFilledSlotCount() == TimeQuestManager::MaxSlots)
+    return Log::Info("クエストスロットが満杯です");
+  if (data.dailyImmediateQuestRemaining <= 0)
+    return Log::Info("本日の即時クエスト追加回数が上限に達しました");
   --data.dailyImmediateQuestRemaining;
   data.Save();
   TimeQuestManager::AddAvailableCount(1);
@@ -137,7 +141,8 @@ void ErrandBoard::UpdateImmediateQuestImageVisibility() {
 
 void ErrandBoard::UpdateCooldownText() {
   const auto seconds = static_cast<int64_t>(TimeQuestManager::GetRemainingSeconds());
-  cooldownText.SetText(Format("出現まで: {0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+  cooldownText.SetText(
+      Format("出現まで: {0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 void ErrandBoard::OpenScoreWindow() {
@@ -151,6 +156,8 @@ void ErrandBoard::CloseScoreWindow() {
   Scorewindow.SetActive(false);
 }
 
-void ErrandBoard::UpdateTokenSlider() { tokenSlider.SetValue(static_cast<float>(Data::instance->playerTohoToken) / MaxToken); }
+void ErrandBoard::UpdateTokenSlider() {
+  tokenSlider.SetValue(static_cast<float>(Data::instance->playerTohoToken) / MaxToken);
+}
 
 }  // namespace vm

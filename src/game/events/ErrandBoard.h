@@ -28,10 +28,10 @@ class ErrandBoard : public StageMechanic {
   void UpdateTokenSlider();
   void HowTo() { howToPanel.SetActive(true); }
   void CloseHowTo() { howToPanel.SetActive(false); }
-  OPERATIONS(StageMechanic, StoryCheck, RefreshRandomButtonsVisibility, GetButtonIndexByQuestType, GiveRewardForStage,
-             ChangeToken, CloseAllPanels, OnWatchVideoForImmediateQuest, UpdateTohoToken, UpdateRemainingCountText,
-             UpdateImmediateQuestImageVisibility, UpdateCooldownText, OpenScoreWindow, CloseScoreWindow,
-             UpdateTokenSlider, HowTo, CloseHowTo);
+  OPERATIONS(StageMechanic, StoryCheck, RefreshRandomButtonsVisibility, GetButtonIndexByQuestType,
+             GiveRewardForStage, ChangeToken, CloseAllPanels, OnWatchVideoForImmediateQuest, UpdateTohoToken,
+             UpdateRemainingCountText, UpdateImmediateQuestImageVisibility, UpdateCooldownText,
+             OpenScoreWindow, CloseScoreWindow, UpdateTokenSlider, HowTo, CloseHowTo);
 
  private:
   void Awake() override;

@@ -17,8 +17,8 @@ class JobLadder : public EventTokens {
   void GetToken4() { GetTokens(4, 1); }
   void ShowCardUnlock() { Announce(2); }
   void CloseAllPanels();
-  OPERATIONS(EventTokens, UpdateQuestButtons, UnlockCard, UpdateRewardImages, HighlightCurrentReward, GetToken2,
-             GetToken4, ShowCardUnlock, CloseAllPanels);
+  OPERATIONS(EventTokens, UpdateQuestButtons, UnlockCard, UpdateRewardImages, HighlightCurrentReward,
+             GetToken2, GetToken4, ShowCardUnlock, CloseAllPanels);
 
  private:
   void OnOpen() override;

@@ -27,7 +27,8 @@ void AddMechanicComponents(Catalogue& catalogue) {
   catalogue.Add<NemesisRecords>("NemesisRecords");
   catalogue.Add<NewYearScore>("NewYearScore");
   catalogue.Add<JobLadder>("BeastLadder", Token::Beast).Add("UpdateBeastToken", &JobLadder::UpdateTokenText);
-  catalogue.Add<JobLadder>("HealerLadder", Token::Healer).Add("UpdateHealerToken", &JobLadder::UpdateTokenText);
+  catalogue.Add<JobLadder>("HealerLadder", Token::Healer)
+      .Add("UpdateHealerToken", &JobLadder::UpdateTokenText);
   AddWithLooseRewards<ErrandBoard>(catalogue, "ErrandBoard");
   AddWithLooseRewards<BlackSmith>(catalogue, "BlackSmith");
   catalogue.Add<BlackSmithAnimationReceiver>("BlackSmithAnimationReceiver");

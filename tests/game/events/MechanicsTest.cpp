@@ -20,13 +20,17 @@ class MechanicsTest : public GameTest {
 };
 
 TEST_F(MechanicsTest, ATotalGrowsTheHighestOwnedTierCardOnce) {
-  ReachHome(LateSave({{"Stage_High_Score_0_0_4", 2000}, {"Stage_High_Score_2_0_4", 1899}, {"StorageCards_107", 1},
+  ReachHome(LateSave({{"Stage_High_Score_0_0_4", 2000},
+                      {"Stage_High_Score_2_0_4", 1899},
+                      {"StorageCards_107", 1},
                       {"StorageCards_106", 1}}));
   for (int openings = 0; openings < 2; ++openings) Open("EventStageSelectWindow");
   EXPECT_EQ(TextOf("EventStageSelectWindow", "stageScoreText4"), "3899");
   EXPECT_TRUE(Field("EventStageSelectWindow", "Score4IconImage").Active());
-  EXPECT_THAT((std::vector{Owned(106), Owned(107), Owned(108), Owned(109)}), testing::ElementsAre(1, 0, 1, 0));
-  EXPECT_TRUE(Prefs::HasKey("Event2ndCard") && Prefs::HasKey("Event4thCard") && !Prefs::HasKey("Event5thCard"));
+  EXPECT_THAT((std::vector{Owned(106), Owned(107), Owned(108), Owned(109)}),
+              testing::ElementsAre(1, 0, 1, 0));
+  EXPECT_TRUE(Prefs::HasKey("Event2ndCard") && Prefs::HasKey("Event4thCard") &&
+              !Prefs::HasKey("Event5thCard"));
 }
 
 TEST_F(MechanicsTest, TheThirdFireworkTakesTheFirstTwoBackOnce) {
@@ -49,16 +53,21 @@ TEST_F(MechanicsTest, OnePressPaysEveryScoreRewardReached) {
 }
 
 TEST_F(MechanicsTest, ALadderPaysEachClearedRungOnceAndOffersTheNext) {
-  ReachHome(LateSave(Cleared({{StageType::Healer, 0, Easy}, {StageType::Healer, 0, Normal}, {StageType::Healer, 0, Hard}})));
+  ReachHome(LateSave(
+      Cleared({{StageType::Healer, 0, Easy}, {StageType::Healer, 0, Normal}, {StageType::Healer, 0, Hard}})));
   for (int openings = 0; openings < 2; ++openings) Open("HealerStageSelectWindow");
   EXPECT_EQ(TextOf("HealerStageSelectWindow", "tokenText"), "4");
   EXPECT_TRUE(Prefs::HasKey("Healer3") && !Prefs::HasKey("Beast3"));
-  for (size_t rung = 0; rung < 9; ++rung) EXPECT_EQ(Field("HealerStageSelectWindow", "levelButtons", rung).Active(), rung == 3);
+  for (size_t rung = 0; rung < 9; ++rung)
+    EXPECT_EQ(Field("HealerStageSelectWindow", "levelButtons", rung).Active(), rung == 3);
 }
 
 TEST_F(MechanicsTest, TheBoardPaysOneErrandAnOpeningAndFreesItsSlot) {
   Json save = Cleared({{StageType::Toho, 0, Hard}, {StageType::Toho, 0, Lunatic}});
-  save.update({{"IsFirstTimeInitialized", 1}, {"TQ_Slot_0", 10}, {"TQ_Slot_1", 8}, {"DailyImmediateQuestRemaining", 1}});
+  save.update({{"IsFirstTimeInitialized", 1},
+               {"TQ_Slot_0", 10},
+               {"TQ_Slot_1", 8},
+               {"DailyImmediateQuestRemaining", 1}});
   ReachHome(LateSave(save));
   const int gems = Data::instance->playerEXP;
   Open(kBoard);
@@ -79,14 +88,18 @@ TEST_F(MechanicsTest, TheBoardPaysOneErrandAnOpeningAndFreesItsSlot) {
 }
 
 TEST(Enhancement, RollsByTheOdds) {
-  for (const auto& [draw, points] : {std::pair{0.049f, 80}, {0.05f, 30}, {0.299f, 30}, {0.3f, 10}, {1.0f, 10}}) {
+  for (const auto& [draw, points] :
+       {std::pair{0.049f, 80}, {0.05f, 30}, {0.299f, 30}, {0.3f, 10}, {1.0f, 10}}) {
     EXPECT_EQ(RollEnhancement(draw).AddedPoint, points) << draw;
   }
 }
 
 TEST_F(MechanicsTest, AForgeBurnsForAnHourAcrossARestartAndAFullMeterCallsTheBoss) {
   // The unreadable key must not lock the dagger.
-  ReachHome(LateSave({{"playerIronToken", 1}, {"Notify_BlackSmith", 1}, {"LuminaDagger_Meter", 10}, {"BS_Cooltime_0", "soon"}}));
+  ReachHome(LateSave({{"playerIronToken", 1},
+                      {"Notify_BlackSmith", 1},
+                      {"LuminaDagger_Meter", 10},
+                      {"BS_Cooltime_0", "soon"}}));
   Open(kSmithy);
   Tap(Field(kSmithy, "grindButtons"));
   Field(kSmithy, "forgeStartButton").PointerDown({});
@@ -123,8 +136,12 @@ TEST_F(MechanicsTest, TheFreeSkipServesOnceADay) {
 
 TEST_F(MechanicsTest, ABeatenBossRaisesItsWeaponOnceAndThatIsSaved) {
   Json save = Cleared({{StageType::BlackSmith, 1, Hard}, {StageType::BlackSmith, 2, Cataclysm}});
-  save.update({{"PoisonSword_Level", 3}, {"PoisonSword_Meter", 18}, {"StorageCards_503", 1}, {"StunPunch_Level", 15},
-               {"LuminaDagger_Level", 12}, {"StorageCards_460", 1}});
+  save.update({{"PoisonSword_Level", 3},
+               {"PoisonSword_Meter", 18},
+               {"StorageCards_503", 1},
+               {"StunPunch_Level", 15},
+               {"LuminaDagger_Level", 12},
+               {"StorageCards_460", 1}});
   ReachHome(LateSave(save));
   for (int openings = 0; openings < 2; ++openings) Open(kSmithy);
   Launch();
@@ -132,25 +149,33 @@ TEST_F(MechanicsTest, ABeatenBossRaisesItsWeaponOnceAndThatIsSaved) {
   EXPECT_THAT((std::vector{data.GetWeaponLevel("PoisonSword"), data.GetWeaponMeter("PoisonSword"),
                            data.GetWeaponLevel("StunPunch"), data.evolveCount}),
               testing::ElementsAre(4, 0, 15, 1));
-  EXPECT_THAT((std::vector{Owned(503), Owned(504), Owned(460), Owned(462)}), testing::ElementsAre(0, 1, 0, 1));
+  EXPECT_THAT((std::vector{Owned(503), Owned(504), Owned(460), Owned(462)}),
+              testing::ElementsAre(0, 1, 0, 1));
 }
 
 TEST_P(Tour, Mechanics) {
   Json save = Cleared({{StageType::Beast, 0, Easy}, {StageType::Toho, 0, Lunatic}});
-  save.update({{"playerIronToken", 3}, {"Stage_High_Score_0_0_28", 12000}, {"Stage_High_Score_0_0_7", 3200},
-               {"Stage_Clear_Turn_0_5_27", 12}, {"TQ_Slot_1", 7}, {"TQ_Slot_2", 0}, {"TQ_Slot_3", 4}});
+  save.update({{"playerIronToken", 3},
+               {"Stage_High_Score_0_0_28", 12000},
+               {"Stage_High_Score_0_0_7", 3200},
+               {"Stage_Clear_Turn_0_5_27", 12},
+               {"TQ_Slot_1", 7},
+               {"TQ_Slot_2", 0},
+               {"TQ_Slot_3", 4}});
   ReachHome(LateSave(save));
   const std::pair<std::string, std::vector<std::string>> kVisits[] = {
       {"Event", {}},
       {"Hanabi", {"HanabiGrowthWindow.Open", "HanabiGrowthWindow.Close"}},
       {"Nemesis", {}},
-      {"NewYearScore", {"OpenRewardListWindow", "CloseRewardListWindow", "OnRewardButtonClicked", "CloseResultPanel"}},
+      {"NewYearScore",
+       {"OpenRewardListWindow", "CloseRewardListWindow", "OnRewardButtonClicked", "CloseResultPanel"}},
       {"Beast", {"CloseAllPanels"}},
       {"Healer", {}},
       {"Toho", {"CloseAllPanels", "HowTo", "CloseHowTo", "OpenScoreWindow", "CloseScoreWindow"}},
-      {"BlackSmith", {"OpenHowTo", "NextHowTo", "NextHowTo", "NextHowTo", "LeftScrollButton", "RightScrollButton",
-                      IsJapanese() ? "鍛錬1" : "Forge1", "OnClickForgeStart", "AddIron", "OnClickCooltimeClaim",
-                      "CloseEnhancePanel"}},
+      {"BlackSmith",
+       {"OpenHowTo", "NextHowTo", "NextHowTo", "NextHowTo", "LeftScrollButton", "RightScrollButton",
+        IsJapanese() ? "鍛錬1" : "Forge1", "OnClickForgeStart", "AddIron", "OnClickCooltimeClaim",
+        "CloseEnhancePanel"}},
   };
   for (const auto& [family, presses] : kVisits) {
     Call(family + "StageSelectWindow", "OpenWindow");

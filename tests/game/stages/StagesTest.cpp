@@ -41,6 +41,21 @@ std::vector<Road> Roads() {
   return roads;
 }
 
+/// A key that a family's first victory changes: its token, its prize, or the record it is played for.
+std::string RewardKey(StageType type) {
+  static const std::map<StageType, std::string> kOwnRewards = {{Event, "Stage_High_Score_0_0_4"},
+                                                               {Hanabi, "Stage_High_Score_0_0_7"},
+                                                               {NewYearScore, "Stage_High_Score_0_0_28"},
+                                                               {Nemesis, "Stage_Clear_Turn_0_5_27"},
+                                                               {Princess, "Stage_Clear_Turn_0_0_11"},
+                                                               {BlackSmith, "LuminaDagger_Level"},
+                                                               {Toho, "Player_EXP"},
+                                                               {Beginner, "Beginner0"}};
+  if (kOwnRewards.contains(type)) return kOwnRewards.at(type);
+  const auto token = ParseToken(NameOf(type));
+  return token ? std::string(InfoOf(*token).saveKey) : "Player_Gold";
+}
+
 class StagesTest : public GameTest {
  protected:
   static Json EverythingOpen(const Json& more = Json::object()) {
@@ -90,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryFamily, testing::ValuesIn(Roads()),
 TEST_P(EveryFamily, IsReachedByTapsStartsItsBattleAndIsBackAfterAVictory) {
   const StageFamily& family = FamilyOf(GetParam().type);
   // The mine leaves the hub once the smithy has opened.
-  ReachHome(EverythingOpen({{"ForgeUnlock", family.type == Forge ? 0 : 1}}));
+  ReachHome(EverythingOpen({{"ForgeUnlock", family.type == Forge ? 0 : 1},
+                            {"LuminaDagger_Meter", 14},
+                            {"IsFirstTimeInitialized", 1},
+                            {"TQ_Slot_0", 10}}));
   Data::instance->ChangePlayerIronToken(5);
   if (family.requiredJob != JobType::None) TakeJob(family.requiredJob);
   ASSERT_NO_FATAL_FAILURE(Follow(GetParam()));
@@ -100,6 +118,8 @@ TEST_P(EveryFamily, IsReachedByTapsStartsItsBattleAndIsBackAfterAVictory) {
   Press("StageStartButton");
   ASSERT_EQ(Engine::Get().SceneName(), "Battle");
   EXPECT_EQ(Data::instance->SelectedStage(), shown);
+
+  const auto before = Prefs::All();
 
   // Enemies fall as soon as the player has the turn: the road is on trial here, not the deck.
   Object referee;
@@ -111,6 +131,9 @@ TEST_P(EveryFamily, IsReachedByTapsStartsItsBattleAndIsBackAfterAVictory) {
   ASSERT_EQ(Player(*pilot).PlayBattle(), Player::Outcome::Victory);
   Wait(1);
   EXPECT_TRUE(IsOpen(family.window));
+  const std::string reward = RewardKey(family.type);
+  ASSERT_TRUE(Prefs::HasKey(reward)) << reward;
+  EXPECT_TRUE(!before.contains(reward) || before.at(reward) != Prefs::All().at(reward)) << reward;
 }
 
 TEST_F(StagesTest, TheCampaignOpensOnTheNextStageAndItsArrowsWrapAround) {

@@ -9,7 +9,8 @@
 
 namespace vm {
 
-/// The smithy. An hour at the forge fills a weapon's meter; a full meter calls its boss, whose defeat raises it.
+/// The smithy. An hour at the forge fills a weapon's meter; a full meter calls its boss, whose defeat raises
+/// it.
 class BlackSmith : public StageMechanic {
  public:
   static constexpr int ironTokenCost = 1;
@@ -62,14 +63,15 @@ class BlackSmith : public StageMechanic {
   void CloseNotEnoughTokenPanel();
   void UpdatePottiVisibility() { Potti.SetActive(!Forge().Exists()); }
 
-  OPERATIONS(StageMechanic, ChangeSelectedStage, OnClickStage0, OnClickStage1, OnClickStage2, CheckStoryProgress,
-             OpenEnhanceTargetList, CloseEnhanceTargetList, OpenHowTo, NextHowTo, CloseHowTo, UpdateIronTokenText,
-             OnChangePlayerEXP, ChangeToken, GetButtonIndexByQuestType, TryEnhance, IsBossReady, OnStageCleared,
-             UpdateStageButtons, GiveRewardForStage, TryRecoverLuminaDagger, SetWeaponId, UpdateEnhanceUI,
-             OpenEnhancePanel, CloseEnhancePanel, PlayLevelUpParticle, StopLevelUpParticle, HideAllCards, ShowCard,
-             OnForgeStageClicked, OpenForgePanel, CloseForgePanel, OnClickForgeStart, OpenCooltimePanel,
-             CloseCooltimePanel, UpdateCooltimeTimer, OnClickCooltimeClaim, AddIron, OnClickAdSkip,
-             OpenNotEnoughTokenPanel, CloseNotEnoughTokenPanel, UpdatePottiVisibility);
+  OPERATIONS(StageMechanic, ChangeSelectedStage, OnClickStage0, OnClickStage1, OnClickStage2,
+             CheckStoryProgress, OpenEnhanceTargetList, CloseEnhanceTargetList, OpenHowTo, NextHowTo,
+             CloseHowTo, UpdateIronTokenText, OnChangePlayerEXP, ChangeToken, GetButtonIndexByQuestType,
+             TryEnhance, IsBossReady, OnStageCleared, UpdateStageButtons, GiveRewardForStage,
+             TryRecoverLuminaDagger, SetWeaponId, UpdateEnhanceUI, OpenEnhancePanel, CloseEnhancePanel,
+             PlayLevelUpParticle, StopLevelUpParticle, HideAllCards, ShowCard, OnForgeStageClicked,
+             OpenForgePanel, CloseForgePanel, OnClickForgeStart, OpenCooltimePanel, CloseCooltimePanel,
+             UpdateCooltimeTimer, OnClickCooltimeClaim, AddIron, OnClickAdSkip, OpenNotEnoughTokenPanel,
+             CloseNotEnoughTokenPanel, UpdatePottiVisibility);
 
  private:
   struct OutcomeView {

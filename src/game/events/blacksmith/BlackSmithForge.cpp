@@ -26,7 +26,8 @@ void BlackSmith::OnForgeStageClicked(int stageIndex) {
 void BlackSmith::OpenForgePanel() {
   forgePanel.SetActive(true);
   const int level = Weapons()[List().Selection()].Level();
-  const StageLevelData* data = Data::Stages(StageType::BlackSmith).at(List().Selection()).GetStageLevel(ForgeLevelOf(level));
+  const StageLevelData* data =
+      Data::Stages(StageType::BlackSmith).at(List().Selection()).GetStageLevel(ForgeLevelOf(level));
   forgeLevelText.SetText(data ? data->StageDescription() : Format("Lv.{0}", level));
 }
 

@@ -100,9 +100,12 @@ void BlackSmith::LevelUp(const WeaponConfig& raised) {
 void BlackSmith::TryRecoverLuminaDagger() {
   constexpr int kWrongCard = 460;
   const int level = FindWeapon("LuminaDagger")->Level(), rightCard = 450 + level;
-  if (level <= 10 || !PlayerDeckData::IsCardInAnyDeck(kWrongCard) || PlayerDeckData::IsCardInAnyDeck(rightCard)) return;
+  if (level <= 10 || !PlayerDeckData::IsCardInAnyDeck(kWrongCard) ||
+      PlayerDeckData::IsCardInAnyDeck(rightCard))
+    return;
   PlayerDeckData::ReplaceCard(kWrongCard, rightCard);
-  Log::Info(Format("[Recovery] LuminaDagger Level {0}: Replaced incorrect card 460 with {1}", level, rightCard));
+  Log::Info(
+      Format("[Recovery] LuminaDagger Level {0}: Replaced incorrect card 460 with {1}", level, rightCard));
 }
 
 void BlackSmith::SetWeaponId(const std::string& id) {
@@ -119,7 +122,8 @@ void BlackSmith::PlayLevelUpParticle() {
 
 void BlackSmith::ShowCard(int index) {
   ShowOnly(enhanceCards, index);
-  if (index < 0 || index >= std::ssize(enhanceCards)) Log::Warning(Format("ShowCard: index {0} is out of range.", index));
+  if (index < 0 || index >= std::ssize(enhanceCards))
+    Log::Warning(Format("ShowCard: index {0} is out of range.", index));
 }
 
 }  // namespace vm

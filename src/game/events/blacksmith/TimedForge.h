@@ -4,7 +4,8 @@
 
 namespace vm {
 
-/// The hour that one stage's forge burns for. Only its start is stored, so it runs on while the game is closed.
+/// The hour that one stage's forge burns for. Only its start is stored, so it runs on while the game is
+/// closed.
 struct TimedForge {
   static constexpr int kSeconds = 60 * 60;
   static constexpr int kSecondsAfterSkip = 3;

@@ -27,7 +27,9 @@ EnhancementResult RollEnhancement(float draw) {
   return {EnhanceOutcome::Success, successPoint};
 }
 
-int RequiredPoints(int level) { return requiredPoints[std::clamp<int>(level, 1, std::size(requiredPoints) - 1)]; }
+int RequiredPoints(int level) {
+  return requiredPoints[std::clamp<int>(level, 1, std::size(requiredPoints) - 1)];
+}
 
 int WeaponConfig::Level() const { return Data::instance->GetWeaponLevel(weaponId); }
 int WeaponConfig::Meter() const { return Data::instance->GetWeaponMeter(weaponId); }
@@ -60,7 +62,9 @@ const WeaponConfig* FindWeapon(std::string_view weaponId) {
   return found == std::end(weaponConfigs) ? nullptr : found;
 }
 
-StageLevel ForgeLevelOf(int level) { return static_cast<StageLevel>(static_cast<int>(StageLevel::Forge1) + level - 1); }
+StageLevel ForgeLevelOf(int level) {
+  return static_cast<StageLevel>(static_cast<int>(StageLevel::Forge1) + level - 1);
+}
 
 bool IsForgeLevel(StageLevel level) { return level >= StageLevel::Forge1 && level <= StageLevel::Forge20; }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr float kFillSeconds = 0.5f;
 
 Tween FillGauge(Tween tween, Slider& gauge, float to) {
-  return tween.Value(gauge.Value(), to, kFillSeconds, [&gauge](float value) { gauge.SetValue(value); }, Ease::Linear);
+  return tween.Value(
+      gauge.Value(), to, kFillSeconds, [&gauge](float value) { gauge.SetValue(value); }, Ease::Linear);
 }
 
 }  // namespace
@@ -43,13 +44,15 @@ void BlackSmithWeaponPanel::SetResultUIActive(bool isActive) {
 }
 
 int BlackSmithPoisonEnhanceUI::GetRequiredPoints(int level) {
-  constexpr int requiredPoints[] = {30, 30, 35, 41, 48, 56, 66, 78, 92, 108, 128, 151, 178, 209, 245, 287, 336, 393, 460, 538};
+  constexpr int requiredPoints[] = {30,  30,  35,  41,  48,  56,  66,  78,  92,  108,
+                                    128, 151, 178, 209, 245, 287, 336, 393, 460, 538};
   return requiredPoints[std::clamp<int>(level, 1, std::size(requiredPoints) - 1)];
 }
 
 float BlackSmithPoisonEnhanceUI::Share() const {
   const Data& data = *Data::instance;
-  return static_cast<float>(data.GetWeaponMeter(weaponId)) / static_cast<float>(GetRequiredPoints(data.GetWeaponLevel(weaponId)));
+  return static_cast<float>(data.GetWeaponMeter(weaponId)) /
+         static_cast<float>(GetRequiredPoints(data.GetWeaponLevel(weaponId)));
 }
 
 void BlackSmithPoisonEnhanceUI::UpdateSlidersInstant() {

@@ -16,10 +16,11 @@ using enum RewardType;
 constexpr std::string_view emptyText = "--";
 
 /// One for every 500 points from 2,500 on.
-constexpr Gift rewardDefinitions[] = {
-    {Gold, 200}, {EXP, 2}, {Iron, 1},   {Gold, 300}, {GachaTicket, 1}, {EXP, 3}, {Gold, 500}, {Iron, 2},
-    {GachaTicket, 1}, {EXP, 5}, {Gold, 800}, {Iron, 2}, {GachaTicket, 2}, {EXP, 8}, {Gold, 1500}, {Iron, 3},
-    {GachaTicket, 3}, {EXP, 15}, {GachaTicket, 5}};
+constexpr Gift rewardDefinitions[] = {{Gold, 200},      {EXP, 2},  {Iron, 1},       {Gold, 300},
+                                      {GachaTicket, 1}, {EXP, 3},  {Gold, 500},     {Iron, 2},
+                                      {GachaTicket, 1}, {EXP, 5},  {Gold, 800},     {Iron, 2},
+                                      {GachaTicket, 2}, {EXP, 8},  {Gold, 1500},    {Iron, 3},
+                                      {GachaTicket, 3}, {EXP, 15}, {GachaTicket, 5}};
 constexpr int kRewards = std::size(rewardDefinitions);
 
 int Threshold(int row) { return 2500 + 500 * row; }
@@ -52,7 +53,8 @@ std::string_view ResultName(RewardType type) {
 
 void NemesisRecords::UpdateAllTurnTexts() {
   for (int i = 0; i < std::ssize(turnTexts); ++i) {
-    const int turn = Data::instance->StageClearTurn(Data::StageKey(i / 2, StageLevel::Extra, StageType::Nemesis));
+    const int turn =
+        Data::instance->StageClearTurn(Data::StageKey(i / 2, StageLevel::Extra, StageType::Nemesis));
     turnTexts[i]->SetText(turn > 0 ? std::to_string(turn) : std::string(emptyText));
   }
   ShowOnly(recordBadges, List().Selection());
@@ -105,7 +107,8 @@ void NewYearScore::ClaimAllRewards() {
     const Gift& gift = rewardDefinitions[row];
     gift.Pay();
     Prefs::SaveInt(PaidKey(row), 1);
-    Log::Info(Format("Claimed New Year Score Reward {0}: {1} x{2}", row, ResultName(gift.rewardType), gift.amount));
+    Log::Info(
+        Format("Claimed New Year Score Reward {0}: {1} x{2}", row, ResultName(gift.rewardType), gift.amount));
     result += Format("- {0} x{1}\n", ResultName(gift.rewardType), gift.amount);
   }
   if (result.empty()) return;

@@ -36,8 +36,9 @@ class NewYearScore : public StageMechanic {
   void OpenRewardListWindow();
   void CloseRewardListWindow() { rewardListWindow.SetActive(false); }
   void HowTo() {}
-  OPERATIONS(StageMechanic, CalculateTotalScore, UpdateAllTurnTexts, OpenNewScore, CloseNewScore, UpdateRewardUI,
-             OnRewardButtonClicked, ClaimAllRewards, CloseResultPanel, OpenRewardListWindow, CloseRewardListWindow, HowTo);
+  OPERATIONS(StageMechanic, CalculateTotalScore, UpdateAllTurnTexts, OpenNewScore, CloseNewScore,
+             UpdateRewardUI, OnRewardButtonClicked, ClaimAllRewards, CloseResultPanel, OpenRewardListWindow,
+             CloseRewardListWindow, HowTo);
 
  private:
   void OnOpen() override;
