@@ -11,14 +11,6 @@ namespace {
 
 constexpr double kFade = 0.45;
 
-void ExpectTextsToFit() {
-  for (Node* node : Screen::Nodes()) {
-    auto* text = dynamic_cast<Text*>(node);
-    if (text && text->Overflows())
-      ADD_FAILURE() << Screen::PathOf(*text) << " overflows: " << text->GetText();
-  }
-}
-
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(In, Tour, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
@@ -153,6 +145,14 @@ bool GameTest::Shows(std::string_view partOfText) {
     const auto* text = dynamic_cast<Text*>(node);
     return text && text->GetText().find(partOfText) != std::string::npos;
   });
+}
+
+void GameTest::ExpectTextsToFit() {
+  for (Node* node : Screen::Nodes()) {
+    auto* text = dynamic_cast<Text*>(node);
+    if (text && text->Overflows())
+      ADD_FAILURE() << Screen::PathOf(*text) << " overflows: " << text->GetText();
+  }
 }
 
 void GameTest::Inspect(std::string_view name) {

@@ -43,6 +43,7 @@ class GameTest : public testing::Test {
   std::string TextOf(std::string_view component, std::string_view name, size_t index = 0);
   static bool IsOpen(std::string_view component);
   static bool Shows(std::string_view partOfText);
+  static void ExpectTextsToFit();
   /// Checks that every text fits. With VELLUMARK_SHOTS set to a folder, also saves NAME-LANGUAGE.png there.
   void Inspect(std::string_view name);
 
