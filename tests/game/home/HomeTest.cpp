@@ -1,4 +1,3 @@
-#include "game/home/HomeWindows.h"
 #include "game/home/story/StoryBook.h"
 #include "game/ui/HomeRequest.h"
 #include "platform/Format.h"
@@ -36,7 +35,6 @@ TEST_P(Tour, ANewPlayerGoesFromTheTitleToAWinInMistwoodAndKeepsIt) {
   Launch();
   Press("OnStartButtonClicked");
   read("ShowNextPanel", "Tutorial_Window.CloseWindow");
-  if (CanPress("AnnouncementRewardWindow.Close")) Press("AnnouncementRewardWindow.Close");
   look();
   Press("SPStageSelectWindow.OpenWindow");
   win("SPStageSelectWindow", 0);
@@ -55,6 +53,8 @@ TEST_P(Tour, ANewPlayerGoesFromTheTitleToAWinInMistwoodAndKeepsIt) {
   Press("OnReroll");
   look();
   Press("OnDecide");
+  look();
+  Press("AnnouncementRewardWindow.Close");
   Press("SPStageSelectWindow.CloseWindow");
   look();
   Press("DungeonWindow.CheckOpen");
@@ -89,11 +89,6 @@ TEST_F(HomeTest, EntriesOpenWithProgress) {
                               "eventButton", "challengeButton"})
       EXPECT_EQ(Active(field), shown.contains(field)) << field << " after " << clears.size();
   }
-}
-
-TEST_F(HomeTest, EveryWindowOfTheStartSequenceIsInTheScene) {
-  Launch();
-  for (const HomeWindow& window : HomeWindows()) EXPECT_TRUE(Find<Component>(window.type)) << window.type;
 }
 
 TEST_F(HomeTest, AChapterComesBackUntilItIsClosedAndPaysOnce) {

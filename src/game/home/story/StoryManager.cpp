@@ -19,6 +19,7 @@ void StoryManager::DisplayPrefabAtIndex(int index) {
 
   const StoryPage& page = pages[index];
   noticeView.SetActive(page.notice);
+  noticeView.Child("link").SetActive(page.link);
   sceneView.SetActive(!page.notice);
   Fill(page.notice ? noticeView : sceneView, page);
   if (!page.notice) FillScene(page);
