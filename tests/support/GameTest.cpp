@@ -73,9 +73,9 @@ Json GameTest::LateSave(const Json& more) {
   }
   Json save = Cleared(clears);
   save.update({{"Tutorial", 2}, {"Player_Gold", 124800}, {"Player_EXP", 860}, {"Player_Ticket", 70}});
-  for (const char* seen :
-       {"MainQest", "BonusDungeon", "EventOpen", "EventGuidance", "hasAdRemoval", "reviewPrompt", "ForgeOpen",
-        "2_7story", "KatanaSensei", "NightMareOpen", "FirstMain", "FirstDeck", "FirstShop", "OpenSupport"})
+  for (const char* seen : {"MainQest", "BonusDungeon", "EventOpen", "EventGuidance", "hasAdRemoval",
+                           "reviewPrompt", "ForgeOpen", "2_7story", "KatanaSensei", "NightMareOpen",
+                           "FirstMain", "FirstDeck", "FirstShop", "OpenSupport", "FirstOtakara", "JobDun"})
     save[seen] = 1;
   const std::string extraClears = more.value("ClearStages", "");
   const std::string allClears =

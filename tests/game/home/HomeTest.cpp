@@ -85,8 +85,8 @@ TEST_F(HomeTest, EntriesOpenWithProgress) {
   for (const auto& [clear, shown] : steps) {
     clears.push_back(clear);
     Launch(Cleared(clears));
-    for (const char* field : {"LessonText", "MainQuestText", "beginnerIcon", "GoldLockButton", "ShopLockButton",
-                              "eventButton", "challengeButton"})
+    for (const char* field : {"LessonText", "MainQuestText", "beginnerIcon", "GoldLockButton",
+                              "ShopLockButton", "eventButton", "challengeButton"})
       EXPECT_EQ(Active(field), shown.contains(field)) << field << " after " << clears.size();
   }
 }
@@ -111,9 +111,9 @@ TEST_F(HomeTest, ChainsShowTheirLatestPageAndOpenersRespectTheirFlags) {
   Launch(save);
   EXPECT_EQ(Page(), 219) << "the workshop's first chapter shares this one's flag";
 
-  const std::pair<const char*, int> calls[] = {{"ShowRobotStory", 374}, {"ShowRobotStory", -1}, {"CheckBlack", 442},
-                                               {"CheckBlack", -1},      {"CheckSeaStory", -1},  {"CheckEvent", 11},
-                                               {"NextButtonClicked", 0}};
+  const std::pair<const char*, int> calls[] = {
+      {"ShowRobotStory", 374}, {"ShowRobotStory", -1}, {"CheckBlack", 442},     {"CheckBlack", -1},
+      {"CheckSeaStory", -1},   {"CheckEvent", 11},     {"NextButtonClicked", 0}};
   for (const auto& [opener, page] : calls) {
     Call("StoryManager", "CloseStory");
     Call("StoryManager", opener);
@@ -148,7 +148,9 @@ TEST_F(HomeTest, TheCarouselWrapsAndTakesOnlyUnlockedJobs) {
 }
 
 TEST_F(HomeTest, OnlyAnOwnedBackgroundIsKept) {
-  const auto shown = [&] { return dynamic_cast<Image&>(Field("HomeScreenBGManager", "backgroundImage")).Sprite(); };
+  const auto shown = [&] {
+    return dynamic_cast<Image&>(Field("HomeScreenBGManager", "backgroundImage")).Sprite();
+  };
   ReachHome({{"HomeBG", 99}, {"BGSea001", 1}});
   EXPECT_EQ(shown(), "bg-home-0");
   Press("HomeScreenBGManager.Open");

@@ -209,6 +209,7 @@ TEST_F(StagesTest, TheHubsCountersStopAtTheirTotals) {
 TEST_F(StagesTest, OnlyTheEarlyEventsCanBeEnteredDuringTheCampaign) {
   ReachHome(Cleared({kLessonsDone, kGoldStageOpen, kEventsOpen}));
   Press("EventSelectWindow.CheckEvent");
+  DismissPrompts();
   Inspect("events-early");
   EXPECT_TRUE(CanPress("BeginnerStageSelectWindow.OpenWindow"));
   EXPECT_FALSE(CanPress("AnniversaryStageSelectWindow.OpenWindow"));

@@ -29,7 +29,8 @@ void AddChapter(const json& chapter, const json& cast, std::vector<StoryPage>& p
   StoryPage page{.title = TextOf(chapter.at("title")),
                  .backdrop = chapter.value("backdrop", ""),
                  .notice = chapter.value("notice", false),
-                 .link = chapter.value("link", false), .chapterLength = static_cast<int>(entries.size())};
+                 .link = chapter.value("link", false),
+                 .chapterLength = static_cast<int>(entries.size())};
   for (const json& entry : entries) {
     const json* speaker = entry.contains("who") ? &cast.at(entry["who"].get<std::string>()) : nullptr;
     page.speaker = speaker ? TextOf(*speaker) : StoryText{};

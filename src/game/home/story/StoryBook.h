@@ -17,7 +17,7 @@ struct StoryPage {
   StoryText title, speaker, text;
   std::string backdrop, picture;
   bool notice = false;  // A panel over the screen rather than a scene.
-  bool link = false;  // The notice offers the official page.
+  bool link = false;    // The notice offers the official page.
   int number = 0, chapterLength = 0;
 
   bool EndsChapter() const { return number == chapterLength; }
