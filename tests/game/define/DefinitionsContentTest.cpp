@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <ranges>
 
+#include "engine/Audio.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/RichText.h"
 #include "game/define/Definitions.h"
+#include "game/events/LooseRewards.h"
+#include "game/events/exchange/ExchangeFamily.h"
+#include "game/events/score/TierLadder.h"
+#include "platform/Device.h"
 
 namespace vm {
 namespace {
@@ -85,18 +93,61 @@ TEST(DefinitionsContent, AGrownCardIsBetter) {
   }
 }
 
-TEST(DefinitionsContent, EveryCardOutsideTheEventsAndTrainingIsDrawnOrDropped) {
-  std::set<int> found = {354, 355, 450, 460, 2610};  // Gifts of the story, and the one only the repair knows.
+TEST(DefinitionsContent, EveryCardHasASource) {
+  // The gifts of the story, the menu and the meadow camp, and 460, which only the repair knows.
+  std::set<int> found = {354, 355, 450, 2610, 2615, 110, 150, 460};
   const auto note = [&](const CardList& cards) {
     for (const CardDataSO* card : cards) found.insert(card->serialNum);
   };
   note(All().playerInitialDeck);
   for (const CardPackSO& pack : All().cardPacks) note(pack.GetIncludedCards(kPackLevelCount));
-  for (const EnemyStatusSO& enemy : All().enemies) note(enemy.bonusCardList);
-  for (const auto& line : GrowthLines()) found.insert(line.begin() + 1, line.end());
+  ForEachLevel([&](StageType type, int, const StageLevelData& level) {
+    if (ModeOf(type).skipsReward) return;
+    for (const appearEnemyTable& wave : level.appearEnemyTables) {
+      for (const EnemyStatusSO* enemy : wave.appearEnemys) note(enemy->bonusCardList);
+    }
+  });
+  for (const ExchangeFamily& exchange : ExchangeFamilies()) {
+    for (const ExchangeList& list : exchange.lists) {
+      for (const ExchangeItem& item : list.items) {
+        if (item.goods.IsCard()) found.insert(item.goods.number);
+      }
+    }
+  }
+  for (const LooseReward& reward : LooseRewards()) {
+    if (reward.card) found.insert(*reward.card);
+  }
+  for (const TierLadder& ladder : {kEventLadder, kHanabiLadder}) found.insert(ladder.firstCard);
   for (int trained : Serials(300, 314)) found.insert(trained);
-  for (const CardDataSO* card : All().allPlayerCardsList) {
-    EXPECT_TRUE(found.contains(card->serialNum) || card->HasTag(CardTagFilter::Event)) << card->serialNum;
+  for (const auto& line : GrowthLines()) {
+    if (found.contains(line.front())) found.insert(line.begin(), line.end());
+  }
+  found.erase(CardDataSO::kNoSerial);
+  std::set<int> ownable;
+  for (const CardDataSO* card : All().allPlayerCardsList) ownable.insert(card->serialNum);
+  EXPECT_THAT(found, testing::ContainerEq(ownable));
+}
+
+TEST(DefinitionsContent, EveryPictureAndTuneExists) {
+  for (const std::string& sprite : All().Sprites()) EXPECT_TRUE(Theme::Get().FindSprite(sprite)) << sprite;
+  for (const std::string& tune : All().Tunes()) EXPECT_TRUE(Audio::HasMusic(tune)) << tune;
+}
+
+TEST(DefinitionsContent, EveryCharacterOfTheContentAndTheCodeHasAGlyph) {
+  const auto content = std::filesystem::canonical(Device::ContentFolder());
+  std::map<char32_t, std::string> firstSeenIn;
+  for (const auto& folder : {content, content.parent_path() / "src/game"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      std::string text;
+      if (entry.is_regular_file()) std::getline(std::ifstream(entry.path()), text, '\0');
+      for (const Letter& letter : ReadRichText(text, false))
+        firstSeenIn.try_emplace(letter.code, entry.path().native());
+    }
+  }
+  EXPECT_GT(firstSeenIn.size(), 1000);
+  for (const auto& [code, file] : firstSeenIn) {
+    EXPECT_TRUE(code == '\n' || (code != 0xfffd && Fonts::Has(code)))
+        << std::hex << static_cast<int>(code) << " in " << file;
   }
 }
 
@@ -168,9 +219,12 @@ TEST(DefinitionsContent, EveryTokenOfAnExchangeDropsAndNoRewardIsEmpty) {
       }
     }
   });
-  using enum Token;
-  EXPECT_THAT(paid, testing::IsSupersetOf({Tower, Beast, Healer, Princess, SeaSummer, Halloween, Xmas,
-                                           HebiYear, Anniversary, Robot, Forge, Xmas_J, Star}));
+  // Second star tokens come from the first list's crystal and from the daily clears.
+  paid.insert(Token::Star2);
+  for (const ExchangeFamily& exchange : ExchangeFamilies()) {
+    for (const ExchangeList& list : exchange.lists)
+      EXPECT_TRUE(paid.contains(list.token)) << InfoOf(list.token).id;
+  }
 }
 
 TEST(DefinitionsContent, ALevelScalesHealthAndAmountsButNotCounts) {
