@@ -23,6 +23,8 @@ class CardSellWindow : public StorageWindow {
   void SellCard(const CardDataSO& card);
 
   Node& CardSellButton = Ref("CardSellButton");
+  Node& CardSelectButton = Ref("CardSelectButton");
+  Far<> goldText = FarRef("goldText");
   Text& sellPriceText = Ref<Text>("sellPriceText");
 };
 

@@ -1,6 +1,9 @@
 #include "game/cards/Components.h"
 
 #include "engine/scene/Catalogue.h"
+#include "game/cards/CardSellWindow.h"
+#include "game/cards/DeckEditWindow.h"
+#include "game/cards/DeckIconManager.h"
 #include "game/cards/EachJobUI.h"
 #include "game/cards/GachaExchange.h"
 #include "game/cards/LevelUpManager.h"
@@ -14,6 +17,11 @@ namespace vm {
 void AddCardComponents(Catalogue& catalogue) {
   catalogue.Add<CardOwnershipDisplay>("CardOwnershipDisplay");
   catalogue.Add<EachJobUI>("EachJobUI");
+  catalogue.Add<CardSellWindow>("CardSellWindow");
+  catalogue.Add<CardShelf>("CardShelf");
+  DeckEditWindow::AddTagOperations(catalogue.Add<DeckEditWindow>("DeckEditWindow"));
+  catalogue.Add<DeckIconManager>("DeckIconManager");
+  catalogue.Add<DeckMiniIconSlot>("DeckMiniIconSlot");
   catalogue.Add<GachaExchangeButton>("GachaExchangeButton");
   catalogue.Add<GachaExchangeManager>("GachaExchangeManager");
   catalogue.Add<GachaListWindow>("GachaListWindow");

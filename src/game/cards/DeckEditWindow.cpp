@@ -15,14 +15,32 @@ namespace {
 constexpr int kUnlockPrice = 100, kLastDeckForSale = 3;
 
 // In the order of their bits.
-constexpr std::string_view kTagNames[] = {
-    "OneEffect", "TwoOrMoreEffects", "ThreeOrMoreEffects", "Damage", "Heal", "Guard", "Special", "SynthesisOK",
-    "SynthesisNG", "Adventurer", "Swordsman", "Healer", "Shaman", "Beast", "Princess", "Ninja", "Event",
-    "ManaGreen", "ManaBlue", "ManaPurple", "ManaRed", "Cook", "PowerUp"};
+constexpr std::string_view kTagNames[] = {"OneEffect",
+                                          "TwoOrMoreEffects",
+                                          "ThreeOrMoreEffects",
+                                          "Damage",
+                                          "Heal",
+                                          "Guard",
+                                          "Special",
+                                          "SynthesisOK",
+                                          "SynthesisNG",
+                                          "Adventurer",
+                                          "Swordsman",
+                                          "Healer",
+                                          "Shaman",
+                                          "Beast",
+                                          "Princess",
+                                          "Ninja",
+                                          "Event",
+                                          "ManaGreen",
+                                          "ManaBlue",
+                                          "ManaPurple",
+                                          "ManaRed",
+                                          "Cook",
+                                          "PowerUp"};
 
 CardTagFilter TagOfBit(size_t bit) { return static_cast<CardTagFilter>(1u << bit); }
 int DeckSize(int deck) { return static_cast<int>(PlayerDeckData::DeckCards(deck).size()); }
-int ChosenDeck() { return PlayerDeckData::SelectedDeckNumber() == 1 ? 1 : 0; }
 
 }  // namespace
 
@@ -44,7 +62,7 @@ void DeckEditWindow::OnOpen() {
   DeselectCard();
   ShowStatusBar(false);
   Log::Info(Format("Selected Deck Number: {0}", Prefs::GetInt("SelectedDeck")));
-  ShowDeck(ChosenDeck());
+  ShowDeck(PlayerDeckData::SelectedDeckNumber());
   ListDeck(0);
   ListDeck(1);
   ListInStorage(StoredKinds());
@@ -142,7 +160,7 @@ void DeckEditWindow::ShowCount(int deck) {
 }
 
 void DeckEditWindow::ShowDeck(int deck) {
-  for (int other = 0; DeckView& view : decks) {
+  for (int other = 0; DeckView & view : decks) {
     const bool chosen = other++ == deck;
     for (Node* part : {&view.shelf.node, &view.object, &view.editPanel}) part->SetActive(chosen);
   }
@@ -160,7 +178,7 @@ void DeckEditWindow::MarkDeck(int deck) { ShowOnly(NodeList{&decks[0].mark, &dec
 void DeckEditWindow::OpenDeckChangePanel() {
   deckChangePanel.SetActive(true);
   PlaySE(SEName::DecideA);
-  MarkDeck(ChosenDeck());
+  MarkDeck(PlayerDeckData::SelectedDeckNumber());
   ShowStatusBar(true);
 }
 
@@ -211,7 +229,7 @@ void DeckEditWindow::ToggleTagFilter(CardTagFilter tag) {
 
 void DeckEditWindow::SetTagFilter(CardTagFilter tags) {
   currentTagFilter = tags;
-  for (size_t bit = 0; Button* button : tagButtons)
+  for (size_t bit = 0; Button * button : tagButtons)
     button->SetSprite((tags & TagOfBit(bit++)) == CardTagFilter::None ? "panel" : "panel-selected");
   ApplyTagFilterToStorageList();
 }

@@ -23,7 +23,8 @@ void AddWithLooseRewards(Catalogue& catalogue, std::string_view name) {
 void AddMechanicComponents(Catalogue& catalogue) {
   catalogue.Add<StrawTrials>("StrawTrials");
   catalogue.Add<Fireworks>("Fireworks");
-  catalogue.Add<HanabiGrowthWindow>("HanabiGrowthWindow");
+  catalogue.Add<CardGrowthWindow>("CardGrowthWindow", &kEventLadder);
+  catalogue.Add<CardGrowthWindow>("HanabiGrowthWindow", &kHanabiLadder);
   catalogue.Add<NemesisRecords>("NemesisRecords");
   catalogue.Add<NewYearScore>("NewYearScore");
   catalogue.Add<JobLadder>("BeastLadder", Token::Beast).Add("UpdateBeastToken", &JobLadder::UpdateTokenText);

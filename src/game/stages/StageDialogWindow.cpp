@@ -69,8 +69,8 @@ void StageDialogWindow::UpdateDeckUI(int selectedIndex) {
 
 void StageDialogWindow::UpdateDeckMiniIcons() {
   if (!deckIconManager) return;
-  for (int deck = 0; Image * slot : deckMiniIconSlots)
-    slot->SetSprite(deckIconManager->GetDeckIconForDeck(deck++));
+  for (DeckMiniIconSlot* slot : deckMiniIconSlots)
+    slot->UpdateIcon(deckIconManager->GetDeckIconForDeck(slot->DeckIndex()));
 }
 
 void StageDialogWindow::UpdateDeckLockVisuals() {

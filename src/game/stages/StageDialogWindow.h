@@ -2,9 +2,9 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/cards/DeckIconManager.h"
 #include "game/define/StageFamily.h"
 #include "game/define/StageSO.h"
-#include "game/ui/DeckIconSource.h"
 #include "game/ui/Window.h"
 
 namespace vm {
@@ -51,7 +51,7 @@ class StageDialogWindow : public Window {
   Node* AutoPlay = OptionalRef("AutoPlay");
   Node* Conditions = OptionalRef("Conditions");
   // A dialog has all of these or none.
-  std::vector<Image*> deckMiniIconSlots = Refs<Image>("deckMiniIconSlots");
+  std::vector<DeckMiniIconSlot*> deckMiniIconSlots = Refs<DeckMiniIconSlot>("deckMiniIconSlots");
   Button* deck1Button = OptionalRef<Button>("deck1Button");
   Button* deck2Button = OptionalRef<Button>("deck2Button");
   Node* secondDeckRockImage = OptionalRef("secondDeckRockImage");

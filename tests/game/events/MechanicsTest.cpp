@@ -164,7 +164,7 @@ TEST_P(Tour, Mechanics) {
                {"TQ_Slot_3", 4}});
   ReachHome(LateSave(save));
   const std::pair<std::string, std::vector<std::string>> kVisits[] = {
-      {"Event", {}},
+      {"Event", {"CardGrowthWindow.Open", "CardGrowthWindow.Close"}},
       {"Hanabi", {"HanabiGrowthWindow.Open", "HanabiGrowthWindow.Close"}},
       {"Nemesis", {}},
       {"NewYearScore",

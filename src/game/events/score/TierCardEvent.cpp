@@ -71,14 +71,14 @@ void Fireworks::RetrieveExcessCards() {
   Prefs::SaveInt("HanabiCardReset", 1);
 }
 
-HanabiGrowthWindow::HanabiGrowthWindow() {
+CardGrowthWindow::CardGrowthWindow(const TierLadder* ladder) : ladder(*ladder) {
   for (int i = 1; i <= kTiers; ++i) shades.push_back(&Ref(Format("image{0}", i)));
 }
 
-void HanabiGrowthWindow::Awake() {
+void CardGrowthWindow::Awake() {
   for (int tier = 0; tier < kTiers; ++tier) {
-    Card::Create(*cardSlots.at(tier), Definitions::Get().Card(kHanabiLadder.firstCard + tier));
-    shades[tier]->SetActive(tier != kHanabiLadder.TierOf(kHanabiLadder.Total()));
+    Card::Create(*cardSlots.at(tier), Definitions::Get().Card(ladder.firstCard + tier));
+    shades[tier]->SetActive(tier != ladder.TierOf(ladder.Total()));
   }
 }
 

@@ -51,10 +51,10 @@ class Fireworks : public TierCardEvent {
   void OnOpen() override;
 };
 
-/// The five firework cards, each under a shade but the one that the total has reached.
-class HanabiGrowthWindow : public Component {
+/// The five forms of an event's card, each under a shade but the one that the total has reached.
+class CardGrowthWindow : public Component {
  public:
-  HanabiGrowthWindow();
+  explicit CardGrowthWindow(const TierLadder* ladder);
 
   void Open() { node.SetActive(true); }
   void Close() { node.SetActive(false); }
@@ -63,6 +63,7 @@ class HanabiGrowthWindow : public Component {
  private:
   void Awake() override;
 
+  const TierLadder& ladder;
   NodeList shades;
   NodeList cardSlots = Refs("cardSlots");
 };
