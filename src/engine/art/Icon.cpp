@@ -21,8 +21,8 @@ std::string Gradient(const std::vector<Color>& stops) {
   const size_t last = std::max<size_t>(stops.size() - 1, 1);
   for (size_t i = 0; i <= last; ++i) {
     const Color stop = stops[i % stops.size()];
-    svg += Format(R"(<stop offset="{0}%" stop-color="{1}" stop-opacity="{2}e-2"/>)", i * 100 / last, Hex(stop),
-                  stop.a * 100 / 255);
+    svg += Format(R"(<stop offset="{0}%" stop-color="{1}" stop-opacity="{2}e-2"/>)", i * 100 / last,
+                  Hex(stop), stop.a * 100 / 255);
   }
   return svg + "</linearGradient>";
 }

@@ -100,22 +100,30 @@ void LevelUpManager::OpenDialog(int index) {
   if (currentCardId == 0) currentCardId = levelUpRequirements().front().CardId;
   const Requirement* recipe = GetRequirementForCard(currentCardId);
   if (!recipe) return Log::Warning(Format("No requirement found for current card ID: {0}", currentCardId));
-  dialog.SetActive(true);
-  DisplayRequirements(*recipe);
+  dialogs.at(index)->SetActive(true);
+  DisplayRequirements(*recipe, index);
   Log::Info(Format("Opened dialog for card ID {0}", currentCardId));
+  Log::Info("Material: " + materialTexts[index]->GetText());
+  Log::Info("Second Material: " + secondMaterialTexts[index]->GetText());
+  Log::Info("EXP: " + expTexts[index]->GetText());
 }
 
-void LevelUpManager::DisplayRequirements(const Requirement& recipe) {
+void LevelUpManager::DisplayRequirements(const Requirement& recipe, int index) {
+  Node& dialog = *dialogs.at(index);
   ShowCard(dialog.Child("before"), recipe.CardId);
   ShowCard(dialog.Child("after"), recipe.evolutionCardId());
-  ShowMaterial(materialText, recipe.materialCardId, recipe.materialAmount);
-  ShowMaterial(secondMaterialText, recipe.secondMaterialCardId, recipe.secondMaterialAmount);
-  ShowAmount(expText, Data::instance->playerEXP, recipe.requiredEXP, "{0:#,0}/{1}");
+  ShowMaterial(*materialTexts.at(index), recipe.materialCardId, recipe.materialAmount);
+  ShowMaterial(*secondMaterialTexts.at(index), recipe.secondMaterialCardId, recipe.secondMaterialAmount);
+  ShowAmount(*expTexts.at(index), Data::instance->playerEXP, recipe.requiredEXP, "{0:#,0}/{1}");
 }
 
 void LevelUpManager::CloseDialog(int index) {
-  if (IsDialog(index)) dialog.SetActive(false);
+  if (IsDialog(index)) dialogs.at(index)->SetActive(false);
   CheckButtons();
+}
+
+void LevelUpManager::SetActiveChangeButton(bool active) {
+  for (Node* button : changeLevelUpButtons) button->SetActive(active);
 }
 
 void LevelUpManager::OnChangeLevelUpButtonPressed() {
@@ -130,6 +138,8 @@ void LevelUpManager::OnChangeLevelUpButtonPressed() {
 
 void LevelUpManager::ShowResultPanel(const Requirement& recipe) {
   resultPanel.SetActive(true);
+  Node& resultImage = *resultImages.at(GetDialogIndexForCard(recipe.CardId));
+  resultImage.SetActive(true);
   ShowCard(resultImage, recipe.evolutionCardId());
   Animate().Play(resultImage, "pop");
   for (Particles* effect : effects) effect->Play();
@@ -139,6 +149,7 @@ void LevelUpManager::ShowResultPanel(const Requirement& recipe) {
 
 void LevelUpManager::CloseResultPanel() {
   resultPanel.SetActive(false);
+  ShowOnly(resultImages, -1);
   for (Particles* effect : effects) effect->Stop();
 }
 

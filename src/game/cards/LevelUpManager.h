@@ -27,7 +27,7 @@ class LevelUpButton : public Component {
   int cardId = 0;
 };
 
-/// The evolution panel. The recipes share one dialog and one result picture, filled from the table.
+/// The evolution panel. Each recipe has a dialog and a result picture, filled from the table when shown.
 class LevelUpManager : public Component, public HomePart {
  public:
   LevelUpManager();
@@ -41,34 +41,37 @@ class LevelUpManager : public Component, public HomePart {
   void OpenDialogForCard(int CardId);
   void OpenDialog(int index);
   void CloseDialog(int index);
+  void CloseCurrentDialog() { CloseDialog(GetDialogIndexForCard(currentCardId)); }
+  void SetActiveChangeButton(bool active);
   void OnChangeLevelUpButtonPressed();
   void CloseResultPanel();
   void notEnoughDialogClose() { AtentionPanel.SetActive(false); }
   void OpenStoryPanel() { storyPanel.SetActive(true); }
   void CloseStoryPanel() { storyPanel.SetActive(false); }
   static int GetDialogIndexForCard(int CardId);
-  OPERATIONS(Component, OpenPanel, ClosePanel, ShowScrollView1, ShowScrollView2, CheckButtons,
-             OpenDialogForCard, OpenDialog, CloseDialog, OnChangeLevelUpButtonPressed, CloseResultPanel,
-             notEnoughDialogClose, OpenStoryPanel, CloseStoryPanel, GetDialogIndexForCard);
+  OPERATIONS(Component, CloseCurrentDialog, SetActiveChangeButton, OpenPanel, ClosePanel, ShowScrollView1,
+             ShowScrollView2, CheckButtons, OpenDialogForCard, OpenDialog, CloseDialog,
+             OnChangeLevelUpButtonPressed, CloseResultPanel, notEnoughDialogClose, OpenStoryPanel,
+             CloseStoryPanel, GetDialogIndexForCard);
 
  private:
   void ShowTab(int tab);
-  void DisplayRequirements(const Requirement& recipe);
+  void DisplayRequirements(const Requirement& recipe, int index);
   void ShowResultPanel(const Requirement& recipe);
 
   Node& panel = Ref("panel");
   NodeList scrollViews{&Ref("scrollView1"), &Ref("scrollView2")};
   NodeList tabs{&Ref("manaTab"), &Ref("summonTab")};
   std::map<int, LevelUpButton*> buttons;  // By the number in their names.
-  Node& dialog = Ref("dialogs");
-  Node& changeLevelUpButton = Ref("changeLevelUpButtons");
-  Text& expText = Ref<Text>("expTexts");
-  Text& materialText = Ref<Text>("materialTexts");
-  Text& secondMaterialText = Ref<Text>("secondMaterialTexts");
+  NodeList dialogs = Refs("dialogs");
+  NodeList changeLevelUpButtons = Refs("changeLevelUpButtons");
+  std::vector<Text*> expTexts = Refs<Text>("expTexts");
+  std::vector<Text*> materialTexts = Refs<Text>("materialTexts");
+  std::vector<Text*> secondMaterialTexts = Refs<Text>("secondMaterialTexts");
   Node& storyPanel = Ref("storyPanel");
   Node& AtentionPanel = Ref("AtentionPanel");
   Node& resultPanel = Ref("resultPanel");
-  Node& resultImage = Ref("resultImages");
+  NodeList resultImages = Refs("resultImages");
   std::array<Particles*, 2> effects{&Ref<Particles>("levelup1"), &Ref<Particles>("levelup2")};
   int currentCardId = 0;
 };

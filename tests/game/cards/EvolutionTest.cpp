@@ -20,7 +20,7 @@ TEST_F(EvolutionTest, ACardEvolvesWhereItLiesForExactlyItsPrice) {
   EXPECT_EQ(Prefs::GetInt("canLevelUp"), 2);
   Call("LevelUpManager", "OpenPanel");
   Tap(Field("LevelUpManager", "levelUpButton1"));
-  EXPECT_EQ(TextOf("LevelUpManager", "secondMaterialTexts"), "6/5");
+  EXPECT_EQ(TextOf("LevelUpManager", "secondMaterialTexts", 0), "6/5");
   Press("OnChangeLevelUpButtonPressed");
   Press("CloseResultPanel");
   EXPECT_THAT(PlayerDeckData::deckCardList(),
