@@ -14,12 +14,11 @@
 namespace vm {
 namespace {
 
-constexpr std::string_view kOverDriveKey = "OverDrive";
 constexpr int kDeckOutHealth = -10;
 
 /// Whether the enemy is kept from laying cards at the next turn start.
 bool NoteOverDrive() {
-  if (Prefs::GetInt(kOverDriveKey) < 3) return false;
+  if (Prefs::GetInt(FieldManager::kOverDriveKey) < 3) return false;
   Log::Info("OverDrive発動中 → 敵カード設置スキップ");
   return true;
 }

@@ -16,6 +16,7 @@ class FieldManager : public Component, public CardHost {
  public:
   using Zone = CardZone::ZoneType;
   static constexpr int kSlots = 4;
+  static constexpr std::string_view kOverDriveKey = "OverDrive";
 
   FieldManager();
 
