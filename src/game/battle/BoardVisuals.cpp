@@ -44,7 +44,10 @@ void PlayBoardManager::HideCutIns() {
   for (const std::string_view name : kCutIns) Visual(name).SetActive(false);
 }
 
-void PlayBoardManager::AimAt(int side) { aimedEffects.SetPosition(characterManager->PositionOf(side)); }
+void PlayBoardManager::AimAt(int side) {
+  aimedEffects.SetPosition(side == Card::CharaID_Player ? playerEffects.Position()
+                                                        : characterManager->GetEnemyPosition());
+}
 
 void PlayBoardManager::Present(const Cues& cues) {
   for (const auto& [what, delay] : cues) {

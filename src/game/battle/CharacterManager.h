@@ -35,6 +35,9 @@ class CharacterManager : public Component {
 
   int Points(int charaID, StatusEffectType effectType) const;
   void ChangeStatusEffect(int charaID, StatusEffectType effectType, int value);
+  void ClearStatus(int charaID, StatusEffectType effectType) {
+    ChangeStatusEffect(charaID, effectType, -Points(charaID, effectType));
+  }
   bool CheckMana(int charaID, StatusEffectType effectType, int requiredValue) const {
     return Points(charaID, effectType) >= requiredValue;
   }

@@ -39,6 +39,7 @@ void AddBattleComponents(Catalogue& catalogue) {
   catalogue.Add<BattleTutorial>("BattleTutorial");
   catalogue.Add<BossIncoming>("BossIncoming");
   catalogue.Add<CharacterManager>("CharacterManager");
+  catalogue.Add<CutIn>("CutIn");
   catalogue.Add<DammyHandUI>("DammyHandUI");
   catalogue.Add<EnemyPicture>("EnemyPicture");
   catalogue.Add<FieldManager>("FieldManager");

@@ -35,7 +35,9 @@ class PlayBoardManager : public Component, public BoardState, public BattleCount
 
   Vec2 GetPlayZonePos(int areaID) const { return cardZonesTrs.at(areaID)->Position(); }
   Vec2 GetFrameObjectPos_Start() const { return GetPlayZonePos(0) - Vec2{FrameObjPosition_FixX, 0}; }
-  Vec2 GetFrameObjectPos_End() const { return GetPlayZonePos(PlayBoardCardNum - 1) + Vec2{FrameObjPosition_FixX, 0}; }
+  Vec2 GetFrameObjectPos_End() const {
+    return GetPlayZonePos(PlayBoardCardNum - 1) + Vec2{FrameObjPosition_FixX, 0};
+  }
 
   // Summons after their cast: effects/StandingSummons.cpp.
   void SummonAddCheck(int useCharaID);
@@ -51,8 +53,9 @@ class PlayBoardManager : public Component, public BoardState, public BattleCount
   Routine WaitForEffect(float duration);
 
   OPERATIONS(Component, IsPlayingCards, ClearOneCardSustainedEffects, ClearOneTurnSustainedEffects,
-             ClearAllSustainedEffects, WeaponCount, HealCount, SummonAddCheck, CheckSummonEffects, DelayedDamage,
-             InitEffects, PlayEffectWithDelay, PlayRandomFireworks, HandleFireworksFinishEffect, WaitForEffect);
+             ClearAllSustainedEffects, WeaponCount, HealCount, SummonAddCheck, CheckSummonEffects,
+             DelayedDamage, InitEffects, PlayEffectWithDelay, PlayRandomFireworks,
+             HandleFireworksFinishEffect, WaitForEffect);
 
   Link<FieldManager> fieldManager;
   Link<CharacterManager> characterManager;
@@ -75,6 +78,7 @@ class PlayBoardManager : public Component, public BoardState, public BattleCount
   NodeList cardZonesTrs = Refs("cardZonesTrs");
   Node& playingCardFrameTrs = Ref("playingCardFrameTrs");
   Node &effectPanel = Ref("effectPanel"), &aimedEffects = Ref("aimedEffects");
+  Node& playerEffects = Ref("playerEffects");
   NodeList fireworksArray = Refs("fireworksArray"), fireEndArray = Refs("fireEndArray");
   NodeList EyeCatchList = Refs("EyeCatchList");
   std::map<std::string_view, Node*> visuals;

@@ -29,15 +29,15 @@ void CutIn::Play() {
   body->SetActive(true);
   playing.Kill();
   playing = realTime ? Animate().RealTime() : Animate();
-  playing.Play(*body, look).Join().Play(body->Child("figure"), look + "-figure");
+  playing.Play(*body, look).Join().Play(node.Child("figure"), look + "-figure");
   playing.Call([this] { body->SetActive(false); });
 }
 
 void CutIn::Build() {
   body = &Prefab(look).Instantiate(node);
-  body->Child<Image>("figure").SetSprite(figure);
-  body->Child<Text>("caption").SetText(caption);
-  for (const char* part : {"band", "light"}) body->Child<Image>(part).color = tint;
+  node.Child<Image>("figure").SetSprite(figure);
+  node.Child<Text>("caption").SetText(caption);
+  for (const char* part : {"band", "light"}) node.Child<Image>(part).color = tint;
 }
 
 }  // namespace vm

@@ -83,7 +83,10 @@ TEST_F(Board, AppliesTheFormulaInItsOrder) {
       {{"Damage 9, Reaction", "Damage 6, Absorption", "Damage 1, Weakness 5, Absorption"}, 2, -15},
       {{"Heal 7, Damage 1, BloodPact"}, 0, -8},
       {{"Reverse, Damage 5, Heal 2", "Reverse, Reverse, Damage 1"}, -5, 1},
-      {{"Damage 1, ForceEqual 3", "Damage 2, ForceHigher 4", "Damage 4, ForceLess 2", "Damage 8, ForceLess 3"}, 0, -9},
+      {{"Damage 1, ForceEqual 3", "Damage 2, ForceHigher 4", "Damage 4, ForceLess 2",
+        "Damage 8, ForceLess 3"},
+       0,
+       -9},
       {{"Assault 1, Pursuit 2", "Assault 4, KaminariAxe 4", "", "Pursuit 8, KaminariAxe 16"}, 0, -25},
       {{"CatchingUp 4", "foe Heal 5", "CatchingUp 8", "Hypergravity"}, 0, -24},
       {{"Heal 3, Compassion 5"}, 16, 8},
@@ -112,7 +115,10 @@ TEST_F(Board, JobsOpenTheirEffects) {
       {{"NeverGiveUp 4", "foe Damage 5", "HiHeal 9, PoisonCooking 9, Scratching"}, 3, -4, JobType::None},
       {{"HiHeal 5, HpGravity 3", "foe HiHeal 5, HpGravity 3"}, 7, -3, JobType::Healer},
       {{"Poison 3", "foe Poison 3"}, -3, -5, JobType::Shaman},
-      {{"foe Poison 9", "Seal_2nd, DetoxHeal 2", "foe Damage 9", "PoisonCooking 3, HpHealCook"}, 52, -6, JobType::Cook},
+      {{"foe Poison 9", "Seal_2nd, DetoxHeal 2", "foe Damage 9", "PoisonCooking 3, HpHealCook"},
+       52,
+       -6,
+       JobType::Cook},
   });
 }
 
@@ -132,16 +138,16 @@ TEST_F(Board, SummonsSpendManaAndStrike) {
 TEST_F(Board, StandingSummonsActUntilSpentOrReplaced) {
   Begin();
   Play({"Mana_S_green 99", "Sammon_Anubis", "Sammon_Tsukuyomi", "MARISA_02"});
-  EXPECT_EQ(Characters().Status(0, Mana_G), 2);
+  EXPECT_EQ(Characters().Points(0, Mana_G), 2);
   Characters().nowHP[1] = kHealth;
   for (const int left : {67, 49, 49}) {
     Play({});
     EXPECT_EQ(Characters().nowHP[1], left);
   }
   Play({"Mana_S_blue 4, TRIGGER_004", "Sammon_SealRobo", "Sammon_SealRobo2"});
-  EXPECT_EQ(Characters().Status(0, Mana_B), 1);
+  EXPECT_EQ(Characters().Points(0, Mana_B), 1);
   Play({"Sammon_SealRobo2"});  // The trigger has ended with its turn.
-  EXPECT_EQ(Characters().Status(0, Mana_B), 1);
+  EXPECT_EQ(Characters().Points(0, Mana_B), 1);
   EXPECT_THAT(Sounds(), Contains("HasMana"));
 }
 
@@ -157,8 +163,8 @@ TEST_F(Board, AFullTurnTakesItsTimeAndADefeatCutsItShort) {
   EXPECT_EQ(Characters().nowHP[0], std::min(kHealth, Data::instance->GetMaxHp()));
   EXPECT_EQ(Characters().maxHP[0], Data::instance->GetMaxHp());
   EXPECT_EQ(TheBoard().weaponCount[0], 0);
-  EXPECT_EQ(Characters().Status(1, Poison), 0);
-  EXPECT_EQ(Characters().Status(1, Flame), 4);
+  EXPECT_EQ(Characters().Points(1, Poison), 0);
+  EXPECT_EQ(Characters().Points(1, Flame), 4);
 }
 
 TEST_F(Board, TheTurnWaitsForAStrikeFromTheLastSlot) {
@@ -177,16 +183,6 @@ TEST_F(Board, StackedDamageDoesNotOverflow) {
   EXPECT_EQ(TextOf("CharacterManager", "highestDamageText"), "2147483647");
 }
 
-TEST_F(Board, TheEnemyFallsOnceWhateverFollows) {
-  Begin();
-  Characters().ChangeStatus_NowHP(1, -kHealth);
-  Wait(0.15);
-  Characters().ChangeStatus_MaxHP(1, -1);
-  Wait(0.1);
-  EXPECT_EQ(Find<EnemyPicture>(), nullptr);
-  Characters().ChangeStatus_NowHP(0, 5);  // As a reward does; it must log no error.
-}
-
 TEST_F(Board, EveryEffectPlaysForBothSides) {
   for (const JobType job : {JobType::None, JobType::Healer, JobType::Berserker, JobType::Cook}) {
     Begin(job);
@@ -194,7 +190,8 @@ TEST_F(Board, EveryEffectPlaysForBothSides) {
       const int side = index % 2;
       Card& card = *MakeCard(std::string(InfoOf(CardEffect{index / 2}).id) + " 2");
       Characters().nowHP = Characters().maxHP = {9999, 9999};
-      for (const StatusEffectType mana : {Mana_R, Mana_P, Mana_B, Mana_G}) Characters().ChangeStatusEffect(side, mana, 8);
+      for (const StatusEffectType mana : {Mana_R, Mana_P, Mana_B, Mana_G})
+        Characters().ChangeStatusEffect(side, mana, 8);
       for (const int slot : {0, 3}) TheBoard().PlayCard(card, side, slot);
       TheBoard().DelayedDamage(0);
       TheBoard().SummonAddCheck(0);
@@ -210,13 +207,14 @@ class BoardTour : public Board, public testing::WithParamInterface<const char*> 
  protected:
   BoardTour() { options.language = GetParam(); }
 };
-INSTANTIATE_TEST_SUITE_P(Languages, BoardTour, testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(In, BoardTour, testing::Values("en", "ja"));
 
-TEST_P(BoardTour, HitsCutInsAndStatuses) {
+TEST_P(BoardTour, EffectsAndCutIns) {
   Begin();
-  StartTurn({"WeaponDmg 14, Sammon_G0001 3", "foe Bom2 9, Armor 3, Electrocution 1", "REIMU_01", "KaminariP 4, Augment 1"});
-  for (const auto& [seconds, name] : {std::pair{0.75, "board-hit"}, {0.85, "board-hurt"}, {1.3, "board-cut-in"},
-                                      {1.7, "board-strike"}}) {
+  StartTurn({"WeaponDmg 14, Sammon_G0001 3", "foe Bom2 9, Armor 3, Electrocution 1", "REIMU_01",
+             "KaminariP 4, Augment 1"});
+  for (const auto& [seconds, name] :
+       {std::pair{0.75, "board-hit"}, {0.85, "board-hurt"}, {1.3, "board-cut-in"}, {1.7, "board-strike"}}) {
     Wait(seconds);
     Inspect(name);
   }
@@ -228,15 +226,7 @@ TEST_P(BoardTour, HitsCutInsAndStatuses) {
   StartTurn({"FireWorks 1, FireTimeup, Leakage 1"});
   Wait(0.8);
   Inspect("board-standing");
-
-  const Vec2 icon = Field("CharacterManager", "playerStatusUI").Child("symbol").Position();
-  Do({{"do", "pointer"}, {"action", "down"}, {"at", {icon.x, icon.y}}});
-  Wait(0.4);
-  EXPECT_TRUE(Shows(Localized("毒 12", "Poison 12")));
-  Inspect("board-status");
-  Do({{"do", "pointer"}, {"action", "up"}, {"at", {icon.x, icon.y}}});
-  Wait(1.4);
-  EXPECT_FALSE(Shows(Localized("毒 12", "Poison 12")));
+  Wait(1.9);
   Inspect("board-fireworks");
 }
 

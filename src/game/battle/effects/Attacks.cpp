@@ -32,13 +32,16 @@ void Hit(CardPlay& play, int value, const Cues& cues) {
 }
 
 /// A hit that is only staged for the player.
-void PlayersHit(CardPlay& play, int value, const Cues& cues) { Hit(play, value, play.ByPlayer() ? cues : Cues{}); }
+void PlayersHit(CardPlay& play, int value, const Cues& cues) {
+  Hit(play, value, play.ByPlayer() ? cues : Cues{});
+}
 
 void HandleDamage(CardPlay& play, CardEffect effect, int value) {
   const int targetHealth = play.characters.nowHP[play.target];
   switch (effect) {
     case Damage:
-    case HpGravity: return play.Damage(value);
+    case HpGravity:
+      return play.Damage(value);
     case Assault:
       if (play.boardIndex == kFirstSlot) PlayersHit(play, value, {"Assult_LParticle", SEName::Assult});
       return;
@@ -46,25 +49,34 @@ void HandleDamage(CardPlay& play, CardEffect effect, int value) {
       if (play.boardIndex == kLastSlot) PlayersHit(play, value, {"Assult_RParticle", SEName::Assult});
       return;
     case KaminariAxe:
-      if (play.ByPlayer() && play.boardIndex == kLastSlot) Hit(play, value, {"KaminariAxeParticle", SEName::Damage25});
+      if (play.ByPlayer() && play.boardIndex == kLastSlot)
+        Hit(play, value, {"KaminariAxeParticle", SEName::Damage25});
       return;
     case CatchingUp:
       if (Amount{2} * targetHealth <= play.characters.maxHP[play.target]) play.Damage(value);
       return;
-    case Hypergravity: return play.Damage(targetHealth / 4);
-    case KaminariP: return PlayersHit(play, value, {"KaminariPParticle", SEName::KaminariPu});
-    case Bom1: return Hit(play, value, {"Bom1Particle"});
-    case Bom2: return Hit(play, value, {"Bom2Particle"});
-    case Scratching: return Hit(play, Random::Range(8, 25), {"Scrach"});
-    case Scratching2: return Hit(play, Random::Range(5, 20), {SEName::Pwup, "Scrach"});
-    case Forge: return Hit(play, Random::Range(3, 8), {SEName::Tsukuyomi, "Forge"});
+    case Hypergravity:
+      return play.Damage(targetHealth / 4);
+    case KaminariP:
+      return PlayersHit(play, value, {"KaminariPParticle", SEName::KaminariPu});
+    case Bom1:
+      return Hit(play, value, {"Bom1Particle"});
+    case Bom2:
+      return Hit(play, value, {"Bom2Particle"});
+    case Scratching:
+      return Hit(play, Random::Range(8, 25), {"Scrach"});
+    case Scratching2:
+      return Hit(play, Random::Range(5, 20), {SEName::Pwup, "Scrach"});
+    case Forge:
+      return Hit(play, Random::Range(3, 8), {SEName::Tsukuyomi, "Forge"});
     case PoisonCooking:
       play.Poison(value);
       return Hit(play, value, {SEName::Poison});
     case DetoxDamage:
       play.characters.ClearStatus(play.user, Status::Poison);
       return Hit(play, value, {SEName::Detox});
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -84,7 +96,8 @@ void HandleAffliction(CardPlay& play, CardEffect effect, int value) {
     case Poison:
       PlaySE(SEName::Poison);
       return play.Poison(value);
-    case Flame: return characters.ChangeStatusEffect(play.target, Status::Flame, value);
+    case Flame:
+      return characters.ChangeStatusEffect(play.target, Status::Flame, value);
     case Break:
       PlaySE(SEName::Poison);
       return characters.ChangeStatusEffect(play.user, Status::Break, value);
@@ -95,7 +108,8 @@ void HandleAffliction(CardPlay& play, CardEffect effect, int value) {
       play.selfMaxHpCost += Amount{characters.maxHP[play.user]} * 19 / 20;
       play.selfDamage += 50;
       return characters.StopEnemyArmor();
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -111,7 +125,8 @@ void HandleFireworks(CardPlay& play, CardEffect effect, int value) {
     case FireFinish:
       play.selfDamage += Amount{100} * play.characters.GetHanabi(play.user);
       return play.board.HandleFireworksFinishEffect(play.user);
-    default: return;
+    default:
+      return;
   }
 }
 

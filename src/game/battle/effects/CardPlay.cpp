@@ -41,8 +41,8 @@ void ApplyTotals(CardPlay& play) {
   CharacterManager& characters = play.characters;
   if (play.bloodPact) play.damage += std::exchange(play.heal, 0);
   const int dealt = CardDamage(play, {.defence = play.board.defencePoint[play.target],
-                                      .armored = characters.Status(play.target, StatusEffectType::Armor) > 0,
-                                      .broken = characters.Status(play.target, StatusEffectType::Break) > 0});
+                                      .armored = characters.Points(play.target, StatusEffectType::Armor) > 0,
+                                      .broken = characters.Points(play.target, StatusEffectType::Break) > 0});
 
   characters.ChangeStatus_MaxHP(play.target, Saturate(-play.targetMaxHpLoss));
   characters.ChangeStatus_NowHP(play.target, -dealt);
@@ -83,7 +83,9 @@ void CardPlay::Poison(int value) {
   if (By(JobType::Shaman)) characters.ChangeStatusEffect(target, StatusEffectType::Poison, kShamanPoison);
 }
 
-void CardPlay::RaiseMaxHP(int value) { characters.maxHP[user] = SaturatingAdd(characters.maxHP[user], value); }
+void CardPlay::RaiseMaxHP(int value) {
+  characters.maxHP[user] = SaturatingAdd(characters.maxHP[user], value);
+}
 
 void CardPlay::WeaponStrike(int value) {
   PlaySE(SEName::Sword);
@@ -107,7 +109,8 @@ bool MeetsForceConditions(const Card& card) {
 void ResolveCard(CardPlay& play, const std::vector<CardEffectDefine>& effects) {
   for (const auto& [effect, value] : effects) {
     if (const auto job = JobGate(effect); job && !play.By(*job)) continue;
-    for (const auto handle : {HandleAttack, HandleSupport, HandleMana, HandleSummon}) handle(play, effect, value);
+    for (const auto handle : {HandleAttack, HandleSupport, HandleMana, HandleSummon})
+      handle(play, effect, value);
   }
   for (const CardEffectDefine& effect : effects) AddRush(play, effect.cardEffect);
   ApplyTotals(play);

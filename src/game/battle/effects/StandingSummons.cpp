@@ -1,4 +1,5 @@
-// The part of PlayBoardManager that lets summons act after their cast: the delayed strike, and each later turn.
+// The part of PlayBoardManager that lets summons act after their cast: the delayed strike, and each later
+// turn.
 #include "game/battle/effects/CardPlay.h"
 
 namespace vm {
@@ -107,7 +108,7 @@ void PlayBoardManager::SummonAddCheck(int useCharaID) {
   if (!isSummon) return;
   Present({"SummonAdd", SE::Gard});
   for (size_t i = 0; i < std::size(kEyeCatches); ++i) {
-    if (characterManager->Status(useCharaID, kEyeCatches[i]) > 0) PlayVisual(*EyeCatchList.at(i));
+    if (characterManager->Points(useCharaID, kEyeCatches[i]) > 0) PlayVisual(*EyeCatchList.at(i));
   }
 }
 
@@ -118,10 +119,10 @@ void PlayBoardManager::CheckSummonEffects(int useCharaID) {
   ClearOneCardSustainedEffects();
   AimAt(play.target);
   for (const auto& act : kStandingActs) {
-    if (characters.Status(useCharaID, act.when) == 0) continue;
+    if (characters.Points(useCharaID, act.when) == 0) continue;
     characters.ChangeStatusEffect(useCharaID, act.when, -1);
     Perform(play, act);
-    if (characters.Status(useCharaID, act.when) == 0) isSummon = false;
+    if (characters.Points(useCharaID, act.when) == 0) isSummon = false;
   }
   ApplySummonTotals(play);
   StopParticles(Visual("SummonAdd"));

@@ -22,9 +22,9 @@ constexpr Cost kUpToTwoPurple{S::Mana_P, 1, 2};
 
 /// The ways in which a cast departs from the usual one.
 enum Quirk {
-  Silent = 1 << 0,              // Nothing tells that mana is lacking.
-  NoPauseIfSkipped = 1 << 1,    // The board waits only for a cut-in that is shown.
-  Joins = 1 << 2,               // It stands beside the summons that are there.
+  Silent = 1 << 0,            // Nothing tells that mana is lacking.
+  NoPauseIfSkipped = 1 << 1,  // The board waits only for a cut-in that is shown.
+  Joins = 1 << 2,             // It stands beside the summons that are there.
   JoinsIfTriggered = 1 << 3,
   TriggerAsLastResort = 1 << 4,  // It pays in full while it can.
 };
@@ -58,8 +58,7 @@ Deed DefendBy(int amount) {
 }
 
 void StartOverDrive(CardPlay&, int) {
-  Prefs::SetInt(FieldManager::kOverDriveKey, SaturatingAdd(Prefs::GetInt(FieldManager::kOverDriveKey), 3));
-  Prefs::Save();
+  Prefs::SaveInt(FieldManager::kOverDriveKey, SaturatingAdd(Prefs::GetInt(FieldManager::kOverDriveKey), 3));
 }
 
 // clang-format off
@@ -152,7 +151,7 @@ void Enter(CardPlay& play, const Summon& summon, bool triggered) {
 
 void Cast(CardPlay& play, const Summon& summon, int value) {
   CharacterManager& characters = play.characters;
-  const int mana = characters.Status(play.user, summon.cost.colour);
+  const int mana = characters.Points(play.user, summon.cost.colour);
   const bool affordable = mana >= summon.cost.need;
   const bool triggered = summon.trigger.flag && play.board.*summon.trigger.flag && mana >= 1 &&
                          !(affordable && summon.quirks & TriggerAsLastResort);

@@ -17,14 +17,17 @@ void Cure(CardPlay& play) {
 void HandleHealing(CardPlay& play, CardEffect effect, int value) {
   const int maximum = play.characters.maxHP[play.user];
   switch (effect) {
-    case Heal: return play.Heal(value);
-    case HpHealCook: return play.Heal(50);
+    case Heal:
+      return play.Heal(value);
+    case HpHealCook:
+      return play.Heal(50);
     case HiHeal:  // Like Compassion, it doesn't count for the heal rush.
       play.heal += value;
       return;
     case Compassion:
       play.heal += value;
-      for (const int side : {play.user, play.target}) play.characters.ChangeStatus_NowHP(side, Saturate(play.heal));
+      for (const int side : {play.user, play.target})
+        play.characters.ChangeStatus_NowHP(side, Saturate(play.heal));
       return;
     case SelfPredation:
       play.selfMaxHpCost += maximum / 4;
@@ -37,29 +40,35 @@ void HandleHealing(CardPlay& play, CardEffect effect, int value) {
       play.Damage(value);
       play.Guard(value);
       return PlaySE(SEName::Down);
-    case Detox: return Cure(play);
+    case Detox:
+      return Cure(play);
     case DetoxHeal:
       play.Heal(value);
       return Cure(play);
-    case Xmas_Tonakai: return PlaySE(SEName::HealToPlayer);
-    default: return;
+    case Xmas_Tonakai:
+      return PlaySE(SEName::HealToPlayer);
+    default:
+      return;
   }
 }
 
 void HandleMaxHealth(CardPlay& play, CardEffect effect, int value) {
   switch (effect) {
-    case HPBoost: return play.RaiseMaxHP(value);
+    case HPBoost:
+      return play.RaiseMaxHP(value);
     case HpBoost2:
       play.RaiseMaxHP(value);
       return play.Heal(15);
     case Nap:
       play.RaiseMaxHP(value);
       return PlaySE(SEName::Detox);
-    case HealHealer: return play.characters.RecoverMaxHP_Player();
+    case HealHealer:
+      return play.characters.RecoverMaxHP_Player();
     case Xmas_Cake:
       play.characters.RecoverMaxHP_Player();
       return PlaySE(SEName::HealToPlayer);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -83,8 +92,10 @@ void HandleProtection(CardPlay& play, CardEffect effect, int value) {
     case FullDefense:
       play.Defend(value);
       return play.Present({"DownFieldParticle", SEName::Down});
-    case Armor: return PutOnArmor(play, value);
-    default: return;
+    case Armor:
+      return PutOnArmor(play, value);
+    default:
+      return;
   }
 }
 
@@ -97,12 +108,17 @@ void HandleBoost(CardPlay& play, CardEffect effect, int value) {
     case DamageBeast:
       board.augmentPoint += value;
       return play.Present({"PowerFieldParticle", SEName::Pwup});
-    case Kiai: play.Present({"KiaiParticle", SEName::Pwup}); [[fallthrough]];
-    case KiaiCook: board.kiaiCharaID = play.user; return;
+    case Kiai:
+      play.Present({"KiaiParticle", SEName::Pwup});
+      [[fallthrough]];
+    case KiaiCook:
+      board.kiaiCharaID = play.user;
+      return;
     case KiaiBeast:
       board.ChargeCharaID = play.user;
       return play.Present({"KiaiParticle"});
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -132,16 +148,22 @@ void Search(CardPlay& play, int firstSerial) {
 void HandleDraw(CardPlay& play, CardEffect effect, int value) {
   if (!play.ByPlayer()) return;
   switch (effect) {
-    case DrawOneCard: return play.field.DrawOneCardFromEffect();
-    case DrawCard_3000: return Search(play, 3000);
-    case DrawCard_3100: return Search(play, 3100);
-    case DrawCard_3200: return Search(play, 3200);
-    case DrawCard_3300: return Search(play, 3300);
+    case DrawOneCard:
+      return play.field.DrawOneCardFromEffect();
+    case DrawCard_3000:
+      return Search(play, 3000);
+    case DrawCard_3100:
+      return Search(play, 3100);
+    case DrawCard_3200:
+      return Search(play, 3200);
+    case DrawCard_3300:
+      return Search(play, 3300);
     case NextHandBoost:
       play.field.temporaryHandBoost = SaturatingAdd(play.field.temporaryHandBoost, value);
       play.characters.ChangeStatusEffect(play.user, Status::NextHandBoost, value);
       return PlaySE(SEName::Pwup);
-    default: return;
+    default:
+      return;
   }
 }
 
