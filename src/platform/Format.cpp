@@ -57,7 +57,7 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 std::string Grouped(int64_t number) {
   std::string text = std::to_string(number);
   const int sign = number < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > sign; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(text.size()) - 3; at > sign; at -= 3) text.insert(at, 1, ',');
   return text;
 }
 

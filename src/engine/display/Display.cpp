@@ -16,7 +16,7 @@ bool HasGraphicsCard() {
   return std::filesystem::exists("/dev/dri/renderD128") || std::filesystem::exists("/dev/nvidia0");
 }
 
-/// SDL's video subsystem, for as long as this lives.
+/// Keeps SDL's video running for as long as it lives.
 struct Video {
   explicit Video(bool accelerated) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0");
