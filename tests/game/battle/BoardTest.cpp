@@ -151,6 +151,74 @@ TEST_F(Board, StandingSummonsActUntilSpentOrReplaced) {
   EXPECT_THAT(Sounds(), Contains("HasMana"));
 }
 
+TEST_F(Board, StandingSummonsActBeforeTheFirstSlot) {
+  const std::pair<std::string, Turn> castsAndNextTurns[] = {
+      {"Mana_S_purple 2, Sammon_Jerry", {{}, 0, -5, JobType::Shaman}},  // On top of 1 left from the cast.
+      {"Mana_S_green 1, Sammon_Odin", {{"foe Armor 1"}, 0, -23, JobType::Fighter}},
+      {"Mana_S_blue 1, Sammon_Shellta2", {{"foe Damage 35", "Damage 1"}, -5, -1}},
+      {"Mana_S_blue 2, Sammon_Ruru", {{"foe Damage 9"}, -4, 0}},
+      {"Mana_S_blue 1, Sammon_Ruru", {{"foe Damage 9"}, -9, 0}},
+      {"Mana_S_purple 1, Sammon_Sakuya2", {{"HealRush"}, 28, 0}},
+      {"Mana_S_green 1, Summon_Stella", {{}, 22, 0, JobType::Healer}},
+      {"Mana_S_purple 4, Sammon_Arura, ALICE_02", {{}, 0, -30}},
+      {"Mana_S_purple 3, Sammon_Arura, TRIGGER_003, ALICE_02", {{}, 0, -38}},
+      {"foe Mana_S_red 2, Sammon_PwDora", {{}, 0, 0}},
+  };
+  for (const auto& [cast, turn] : castsAndNextTurns) {
+    Begin(turn.job);
+    Play({cast});
+    Characters().nowHP = {kHealth, kHealth};
+    Play(turn.slots);
+    EXPECT_THAT(Characters().nowHP, ElementsAre(kHealth + turn.player, kHealth + turn.enemy)) << cast;
+  }
+}
+
+TEST_F(Board, WithoutCutInsOnlySomeSummonsStillPause) {
+  for (const auto& [cast, pauses] : {std::pair{"Sammon_Roboko", false}, {"Sammon_Shellta", true}}) {
+    Begin();
+    Prefs::SetInt("SkillSkip", 0);
+    StartTurn({"Mana_S_blue 2", cast, "foe Damage 40"});
+    Wait(3.5);
+    EXPECT_EQ(TheBoard().IsPlayingCards(), pauses) << cast;
+    EXPECT_EQ(Characters().nowHP[0], pauses ? kHealth : kHealth - 5) << cast;
+    EXPECT_FALSE(Field("PlayBoardManager", pauses ? "Summon_Shellta" : "Summon_Roboko").Active());
+  }
+}
+
+TEST_F(Board, OnlyThePlayersCardsDrawButAnyReachesThePile) {
+  Begin();
+  const Json before = Me().State();
+  Play({"DrawOneCard, DrawCard_3000, NextHandBoost 2", "foe DrawOneCard, NextHandBoost 2, DeckDestroy 4"});
+  const Json after = Me().AwaitTurn();
+  EXPECT_EQ(after["hand"].size(), before["hand"].size() + 2);
+  EXPECT_EQ(after["pile"], before["pile"].get<int>() - 2 - 4);
+}
+
+TEST_F(Board, WeaponsAreCountedUpToTwentyFive) {
+  Begin();
+  TheBoard().weaponCount[0] = 24;
+  Play({"WeaponDmg 1, LuminaDagger 1, Rush"});
+  EXPECT_EQ(Characters().nowHP[1], kHealth - 77);
+}
+
+TEST_F(Board, TwoOverDrivesInATurnAreSpentByTheNext) {
+  Begin();
+  StartTurn({"Mana_S_green 4, MARISA_01, MARISA_01"});
+  Wait(1);
+  EXPECT_EQ(Prefs::GetInt("OverDrive"), 6);
+  Wait(6);
+  EXPECT_EQ(Prefs::GetInt("OverDrive"), 0);
+}
+
+TEST_F(Board, AStrikeDoesNotLandAfterARetreat) {
+  Begin();
+  StartTurn({"Mana_S_green 1, Sammon_Odin"});
+  Wait(1);
+  Find<BattleManager>()->Leave();
+  Wait(5);
+  EXPECT_EQ(Characters().nowHP[1], kHealth);
+}
+
 TEST_F(Board, AFullTurnTakesItsTimeAndADefeatCutsItShort) {
   Begin();
   StartTurn({"Heal 0", "Heal 0", "Heal 0", "Heal 0"});

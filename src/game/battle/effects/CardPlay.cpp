@@ -1,5 +1,7 @@
 #include "game/battle/effects/CardPlay.h"
 
+#include <stdexcept>
+
 #include "game/state/Data.h"
 #include "platform/Prefs.h"
 
@@ -68,6 +70,7 @@ CardPlay::CardPlay(PlayBoardManager& board, int user, int controller, int boardI
       target(Opponent(user)),
       boardIndex(boardIndex),
       kiai(board.kiaiCharaID == controller) {
+  if (user < 0 || user >= Card::CharaNum) throw std::out_of_range("a battle has only two sides");
   if (By(JobType::Samurai) && boardIndex == 0) multiplier = 2;
 }
 
