@@ -36,7 +36,7 @@ Player::Outcome Player::PlayBattle() {
       PressIfThere("Button_All_Decide");
     } else if (IsMyTurn() && pilot.FindButton("CardPlayButton")) {
       while (PressIfThere("BattleTutorial.Next") || PressIfThere("BattleTutorial.Close")) continue;
-      FillSlots();
+      LayCards();
       PressPlay();
     }
     pilot.Wait(kGlance);

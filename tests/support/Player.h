@@ -10,6 +10,7 @@ class Player {
   enum class Outcome { Victory, Defeat };
 
   explicit Player(Pilot& pilot) : pilot(pilot) {}
+  virtual ~Player() = default;
 
   /// Plays the battle that is running or loading, with its lessons and rewards, until the home scene is back.
   Outcome PlayBattle();
@@ -20,6 +21,9 @@ class Player {
   void Drag(const Json& card, const Json& to);
   void PressPlay();
   Json State() { return Do({{"do", "battle"}}); }
+
+ protected:
+  virtual void LayCards() { FillSlots(); }
 
  private:
   Json Do(const Json& command);
