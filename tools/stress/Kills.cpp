@@ -106,8 +106,7 @@ class Kills : public GameTest {
 TEST_F(Kills, DuringADraw) {
   constexpr int kCoinPack = 4;
   KillDuring(Json::object(), [&] { Call("ShoppingWindow", "OpenWindow"); }, [&] {
-    ShoppingItem& pack = *Find<ShoppingWindow>()->shoppingItems.at(kCoinPack);
-    pilot->Tap(*std::ranges::find(pack.Fields(), "obtainButton", &Component::Field::name)->node);
+    Find<ShoppingWindow>()->shoppingItems.at(kCoinPack)->ObtainButton();
   });
 }
 

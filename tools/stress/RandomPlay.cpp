@@ -46,6 +46,12 @@ class RandomPlay : public GameTest {
     return save;
   }
 
+  /// Unlike `Press`, this lets an absurd number overflow its box.
+  void PassTheTitle() {
+    Do({{"do", "press"}, {"button", "OnStartButtonClicked"}});
+    Wait(0.5);
+  }
+
   void Play(int inputs) {
     Monkey monkey(*pilot, dice);
     for (; inputs > 0 && !Engine::Get().Quitting(); --inputs, ++played) monkey.Act();
@@ -67,7 +73,7 @@ class RandomPlay : public GameTest {
 };
 
 TEST_F(RandomPlay, NoInputBreaksTheGame) {
-  const int inputs = Rounds(1500);
+  const int inputs = Rounds(5000);
   StartAfresh(Json::object());
   while (played < inputs) {
     EXPECT_NO_THROW(Play(std::min<int>(1 + dice.Below(kInputsBetweenRestarts), inputs - played)));
@@ -79,7 +85,7 @@ TEST_F(RandomPlay, NoInputBreaksTheGame) {
       StartAfresh(Json::object());
     } else {
       StartAfresh(AnyLateSave());
-      Press("OnStartButtonClicked");
+      PassTheTitle();
       if (dice.OneIn(3)) StartAnyBattle();
     }
   }
@@ -96,7 +102,7 @@ TEST_F(RandomPlay, NoSavedValueStopsTheGame) {
   for (const CardDataSO* card : Definitions::Get().allPlayerCardsList) serials.push_back(card->serialNum);
   for (const std::string& key : GameDataKeys::GetAllKeysWithCards(serials)) keys.insert(key);
 
-  for (int round = 0; round < Rounds(5); ++round) {
+  for (int round = 0; round < Rounds(12); ++round) {
     const bool uniform = round < std::ssize(bad);
     Json save = LateSave();
     for (const std::string& key : keys) {
@@ -104,7 +110,7 @@ TEST_F(RandomPlay, NoSavedValueStopsTheGame) {
     }
     std::cout << "spoilt save " << round << std::endl;
     StartAfresh(save);
-    Press("OnStartButtonClicked");
+    PassTheTitle();
     EXPECT_NO_THROW(Play(100));
     StartAnyBattle();
     EXPECT_NO_THROW(Play(40));
