@@ -16,10 +16,39 @@
 namespace vm {
 namespace {
 
-constexpr std::string_view kSplinters[] = {
-    "\"", "\\", "\\u", "\\ud800", "{", "}", "[", "<", ">", "=", ":", ",", "/", "%", "%00", "../", "\r\n", "-", "#",
-    "nan", "inf", "1e999", "null", "2147483648", "99999999999999999999", "\xff", "\xf0\x9f", "\xed\xa0\x80",
-    "<size=", "<color=", "</size>", "</color>", "' OR 1=1 --"};
+constexpr std::string_view kSplinters[] = {"\"",
+                                           "\\",
+                                           "\\u",
+                                           "\\ud800",
+                                           "{",
+                                           "}",
+                                           "[",
+                                           "<",
+                                           ">",
+                                           "=",
+                                           ":",
+                                           ",",
+                                           "/",
+                                           "%",
+                                           "%00",
+                                           "../",
+                                           "\r\n",
+                                           "-",
+                                           "#",
+                                           "nan",
+                                           "inf",
+                                           "1e999",
+                                           "null",
+                                           "2147483648",
+                                           "99999999999999999999",
+                                           "\xff",
+                                           "\xf0\x9f",
+                                           "\xed\xa0\x80",
+                                           "<size=",
+                                           "<color=",
+                                           "</size>",
+                                           "</color>",
+                                           "' OR 1=1 --"};
 constexpr char kCredentials[] = R"({"email":"a@example.com","password":"secret"})";
 
 class Fuzz : public DeviceTest {
@@ -28,11 +57,20 @@ class Fuzz : public DeviceTest {
     do {
       const size_t at = dice.Below(text.size() + 1), length = 1 + dice.Below(8);
       switch (dice.Below(6)) {
-        case 0: text.replace(at, 1, 1, static_cast<char>(dice.Below(256))); break;
-        case 1: text.erase(at, dice.OneIn(8) ? text.size() : length); break;
-        case 2: text.insert(at, text.substr(dice.Below(text.size() + 1), 4 * length)); break;
-        case 3: text.insert(at, dice.OneIn(50) ? 20000 : length, dice.Among(kSplinters).front()); break;
-        default: text.replace(at, dice.Below(4), dice.Among(kSplinters));
+        case 0:
+          text.replace(at, 1, 1, static_cast<char>(dice.Below(256)));
+          break;
+        case 1:
+          text.erase(at, dice.OneIn(8) ? text.size() : length);
+          break;
+        case 2:
+          text.insert(at, text.substr(dice.Below(text.size() + 1), 4 * length));
+          break;
+        case 3:
+          text.insert(at, dice.OneIn(50) ? 20000 : length, dice.Among(kSplinters).front());
+          break;
+        default:
+          text.replace(at, dice.Below(4), dice.Among(kSplinters));
       }
     } while (dice.OneIn(2));
     return text;
@@ -44,9 +82,8 @@ class Fuzz : public DeviceTest {
 };
 
 TEST_F(Fuzz, ARecordIsRestoredOrRefusedWhole) {
-  const std::string sound = BuildJson(std::vector<PrefsEntryFlat>{{"Player_Gold", "int", "120"},
-                                                                  {"Bgm_Volume", "float", "0.5"},
-                                                                  {"ClearStages", "string", "竜\"\\\n"}});
+  const std::string sound = BuildJson(std::vector<PrefsEntryFlat>{
+      {"Player_Gold", "int", "120"}, {"Bgm_Volume", "float", "0.5"}, {"ClearStages", "string", "竜\"\\\n"}});
   for (int round = 0; round < Rounds(3000); ++round) {
     const std::string record = dice.OneIn(4) ? Mutated(WrapRecord(sound)) : WrapRecord(Mutated(sound));
     const auto before = Prefs::All();
@@ -74,7 +111,8 @@ class ServerFuzz : public Fuzz {
   /// Signing in is slow by design, so it comes up seldom.
   cloud::Request AnyRequest() {
     if (dice.OneIn(10)) return {"POST", dice.OneIn(2) ? "/signup" : "/signin", "", Mutated(kCredentials)};
-    return {Sometimes(dice.OneIn(2) ? "PUT" : "GET"), Sometimes(path), Sometimes(token), Sometimes(R"({"data":"e30="})")};
+    return {Sometimes(dice.OneIn(2) ? "PUT" : "GET"), Sometimes(path), Sometimes(token),
+            Sometimes(R"({"data":"e30="})")};
   }
 
   /// Sends the bytes to a port of this machine and gives all that comes back.
@@ -92,7 +130,8 @@ class ServerFuzz : public Fuzz {
   }
 
   cloud::BackupService service{folder.Path()};
-  const nlohmann::json user = nlohmann::json::parse(service.Handle({"POST", "/signup", "", kCredentials}).body);
+  const nlohmann::json user =
+      nlohmann::json::parse(service.Handle({"POST", "/signup", "", kCredentials}).body);
   const std::string path = cloud::RecordPath(user.at("uid")), token = user.at("token");
 };
 
@@ -113,8 +152,9 @@ TEST_F(ServerFuzz, NoBytesOnTheWireStopTheServer) {
   const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
   for (int round = 0; round < Rounds(500); ++round) {
     const cloud::Request request = AnyRequest();
-    const std::string bytes = Format("{0} {1} HTTP/1.1\r\nAuthorization: Bearer {2}\r\nContent-Length: {3}\r\n\r\n{4}",
-        request.method, request.path, request.token, static_cast<int>(request.body.size()), request.body);
+    const std::string bytes = Format(
+        "{0} {1} HTTP/1.1\r\nAuthorization: Bearer {2}\r\nContent-Length: {3}\r\n\r\n{4}", request.method,
+        request.path, request.token, static_cast<int>(request.body.size()), request.body);
     Exchange(port, Mutated(bytes));
   }
   const std::string answer = Exchange(port, Format("GET {0} HTTP/1.1\r\n\r\n", path), false);

@@ -105,32 +105,38 @@ class Kills : public GameTest {
 
 TEST_F(Kills, DuringADraw) {
   constexpr int kCoinPack = 4;
-  KillDuring(Json::object(), [&] { Call("ShoppingWindow", "OpenWindow"); }, [&] {
-    Find<ShoppingWindow>()->shoppingItems.at(kCoinPack)->ObtainButton();
-  });
+  KillDuring(
+      Json::object(), [&] { Call("ShoppingWindow", "OpenWindow"); },
+      [&] { Find<ShoppingWindow>()->shoppingItems.at(kCoinPack)->ObtainButton(); });
 }
 
 TEST_F(Kills, DuringAnExchange) {
-  KillDuring({{"player_XmasToken", 1110}}, [&] { Call("XmasCardWindow", "OpenWindow"); },
-             [&] { Call("XmasCardWindow", "OnCardExchangeButtonClicked", {0}); });
+  KillDuring(
+      {{"player_XmasToken", 1110}}, [&] { Call("XmasCardWindow", "OpenWindow"); },
+      [&] { Call("XmasCardWindow", "OnCardExchangeButtonClicked", {0}); });
 }
 
 TEST_F(Kills, DuringAnEvolution) {
-  KillDuring({{"DeckCards_2600", 1}, {"StorageCards_251", 3}, {"StorageCards_1988", 6}, {"Levelup", 1}},
-             [&] { Call("LevelUpManager", "OpenDialogForCard", {2600}); },
-             [&] { Call("LevelUpManager", "OnChangeLevelUpButtonPressed"); });
+  KillDuring(
+      {{"DeckCards_2600", 1}, {"StorageCards_251", 3}, {"StorageCards_1988", 6}, {"Levelup", 1}},
+      [&] { Call("LevelUpManager", "OpenDialogForCard", {2600}); },
+      [&] { Call("LevelUpManager", "OnChangeLevelUpButtonPressed"); });
 }
 
 TEST_F(Kills, DuringAClaim) {
-  KillDuring(Json::object(), [&] { Call("DailyLoginBonus", "Open"); },
-             [&] { Call("DailyLoginBonus", "OnClaimButtonClicked"); });
+  KillDuring(
+      Json::object(), [&] { Call("DailyLoginBonus", "Open"); },
+      [&] { Call("DailyLoginBonus", "OnClaimButtonClicked"); });
 }
 
 TEST_F(Kills, DuringADeckMove) {
-  KillDuring({{"StorageCards_33", 3}}, [&] {
-    Press("DeckEditWindow.OpenWindow");
-    Tap(*Field("DeckEditWindow", "storageCardsAreaTransform").GetChildren().at(0));
-  }, [&] { Call("DeckEditWindow", "Button_IntoDeck"); });
+  KillDuring(
+      {{"StorageCards_33", 3}},
+      [&] {
+        Press("DeckEditWindow.OpenWindow");
+        Tap(*Field("DeckEditWindow", "storageCardsAreaTransform").GetChildren().at(0));
+      },
+      [&] { Call("DeckEditWindow", "Button_IntoDeck"); });
 }
 
 }  // namespace
