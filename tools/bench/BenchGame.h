@@ -1,0 +1,54 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/display/Canvas.h"
+#include "engine/display/Capture.h"
+#include "pilot/Pilot.h"
+#include "support/TempFolder.h"
+
+namespace vm {
+
+/// A new player's game at the home screen, to be measured.
+class BenchGame {
+ public:
+  /// Whether `Draw` stops at the list of things to draw, or also paints it, in software.
+  enum Drawing { kListed, kPainted };
+
+  explicit BenchGame(int64_t drawing = kListed) : paints(drawing == kPainted) {
+    pilot.Wait(0.3);
+    pilot.Call("TitleManager", "OnStartButtonClicked");
+    pilot.Wait(1);
+    pilot.Call("Tutorial_Window", "CloseWindow");
+    pilot.Wait(1);
+    Draw();
+  }
+
+  void Draw() {
+    if (paints) return capture.Draw(Engine::Get().Root());
+    benchmark::DoNotOptimize(Canvas::Record(Engine::Get().Root()));
+  }
+
+  /// Runs and draws one frame, and gives its length in milliseconds.
+  double TimeFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    pilot.Frame();
+    Draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  void StartBattle(int stage) {
+    pilot.Do({{"do", "start"}, {"type", "Normal"}, {"stage", stage}, {"level", "Easy"}});
+  }
+
+  TempFolder folder;
+  Pilot pilot{
+      {.dataFolder = folder.Path(), .language = "en", .manualClock = "2026-09-01T09:00:00", .seed = 1}};
+
+ private:
+  ScreenCapture capture;
+  bool paints;
+};
+
+}  // namespace vm
