@@ -12,7 +12,7 @@
 namespace vm {
 
 const Definitions& Definitions::Get() {
-  static const Definitions definitions(Device::ContentFolder() / "definitions");
+  static Definitions definitions(Device::ContentFolder() / "definitions");
   return definitions;
 }
 

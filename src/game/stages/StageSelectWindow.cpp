@@ -65,8 +65,12 @@ void StageSelectWindow::MarkStrip() {
   if (scrollRect && node.Active()) scrollRect->ScrollTo(StripDistanceOf(selectStageID));
 }
 
+float StageSelectWindow::StripPosition(int stageID, int count) {
+  return count > 1 ? static_cast<float>(stageID) / static_cast<float>(count - 1) : 0;
+}
+
 float StageSelectWindow::StripDistanceOf(int stageID) const {
-  return Count() > 1 ? scrollRect->Range() * stageID / (Count() - 1) : 0;
+  return scrollRect->Range() * StripPosition(stageID, Count());
 }
 
 void StageSelectWindow::Select(int stageID) {

@@ -20,6 +20,9 @@ class StageSelectWindow : public Window, public StageList {
   void CloseWindow() override { Window::CloseWindow(); }
   void OpenDialog(StageLevel level, int ironTokenCost = 0) override;
 
+  /// How far along its strip a stage lies, from 0 to 1.
+  static float StripPosition(int stageID, int count);
+
   void CheckOpen();
   void LeftScrollButton();
   void RightScrollButton();

@@ -106,6 +106,17 @@ TEST_F(FlowTest, ALevelWithoutWavesIsClearedAtOnceAndTheMarkedXmasStagePaysItsBo
   }
 }
 
+TEST_F(FlowTest, AnEmptyRewardListOffersNoCardAndTheBattleGoesOn) {
+  Duel(Copies(20, CardOf(1, {{"Damage", 1}})), 10);
+  auto& offers = const_cast<CardList&>(Definitions::Get().BonusCards(StageType::Normal));
+  const CardList usual = std::exchange(offers, {});
+  StrikeDown(1);
+  offers = usual;
+  EXPECT_TRUE(Find<Reward>()->IsChoosing());
+  EXPECT_THAT(Find<Reward>()->cardInstances, testing::IsEmpty());
+  EXPECT_EQ(Me().PlayBattle(), Player::Outcome::Victory);
+}
+
 TEST_F(FlowTest, WithoutAValidStageItReturnsHome) {
   Launch();
   Do({{"do", "start"}, {"type", "Normal"}, {"stage", 99}, {"level", "Easy"}});

@@ -1,6 +1,6 @@
 #include "game/battle/CharacterManager.h"
 #include "game/battle/FieldManager.h"
-#include "game/ui/StageList.h"
+#include "game/stages/StageSelectWindow.h"
 #include "platform/Format.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
@@ -54,6 +54,12 @@ std::string RewardKey(StageType type) {
   if (kOwnRewards.contains(type)) return kOwnRewards.at(type);
   const auto token = ParseToken(NameOf(type));
   return token ? std::string(InfoOf(*token).saveKey) : "Player_Gold";
+}
+
+TEST(StageStrip, RunsFromEndToEndAndASingleStageStandsAtTheStart) {
+  EXPECT_EQ(StageSelectWindow::StripPosition(0, 8), 0);
+  EXPECT_EQ(StageSelectWindow::StripPosition(7, 8), 1);
+  EXPECT_EQ(StageSelectWindow::StripPosition(0, 1), 0);
 }
 
 class StagesTest : public GameTest {
