@@ -107,7 +107,15 @@ TEST_F(FlowTest, ALevelWithoutWavesIsClearedAtOnceAndTheMarkedXmasStagePaysItsBo
 }
 
 TEST_F(FlowTest, AnEmptyRewardListOffersNoCardAndTheBattleGoesOn) {
-  Duel(Copies(20, CardOf(1, {{"Damage", 1}})), 10);
+  Start("Normal", 1);
+  auto stage = std::make_shared<StageSO>(*Find<BattleManager>()->stageSO);
+  auto& waves = stage->stageLevels.front().appearEnemyTables;
+  EnemyStatusSO pauper = *waves.front().appearEnemys.front();
+  pauper.bonusCardList.clear();
+  waves = {{{&pauper}}};
+  Do({{"do", "start"}, {"type", "Normal"}, {"stage", 1}, {"level", "Easy"}});
+  Find<BattleManager>()->Substitute(stage, Definitions::Get().playerInitialDeck);
+  Me().AwaitTurn();
   auto& offers = const_cast<CardList&>(Definitions::Get().BonusCards(StageType::Normal));
   const CardList usual = std::exchange(offers, {});
   StrikeDown(1);
