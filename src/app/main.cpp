@@ -1,8 +1,14 @@
+#include <malloc.h>
+
+#include <future>
 #include <iostream>
 
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/display/Display.h"
+#include "game/define/Definitions.h"
+#include "game/home/TitleManager.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -22,10 +28,18 @@ int main(int argc, char** argv) try {
     std::cout << (options.contains("help") ? kUsage : "Vellumark " VELLUMARK_VERSION "\n");
     return 0;
   }
+  // Read beside the save and the scenes. Should this fail, the game's own first use says why.
+  const auto reading = std::async(std::launch::async, [] { vm::Definitions::Get(); });
   vm::Game game({.dataFolder = options["data"], .language = options["lang"], .cloudUrl = options["cloud"]});
-  vm::Display display("Vellumark", "bookmarklet:gold");
+  // The start sequence waits a moment in the dark: time enough to open the window and paint the title.
   game.Start();
-  display.Run(game.engine);
+  game.engine.Frame(0);  // Loads the home scene.
+  game.engine.Frame(0);  // Begins the wait.
+  const double lastFrame = vm::Clock::Monotonic();
+  vm::Display display("Vellumark", "bookmarklet:gold");
+  display.Prepare(game.engine.Root(), vm::Find<vm::TitleManager>()->TitlePanel());
+  malloc_trim(0);  // Gives back what loading and painting have used.
+  display.Run(game.engine, lastFrame);
 } catch (const std::exception& error) {
   std::cerr << "vellumark: " << error.what() << '\n';
   return 1;

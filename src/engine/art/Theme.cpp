@@ -53,7 +53,9 @@ Theme::Theme() {
 void Theme::ReadIcons() {
   const auto file = Device::AssetFolder() / "icons.txt";
   std::ifstream in(file);
-  if (!std::getline(in, iconText, '\0')) throw ContentError(file.string() + ": missing; ./play bakes it");
+  if (!in) throw ContentError(file.string() + ": missing; ./play bakes it");
+  iconText.resize(std::filesystem::file_size(file));
+  in.read(iconText.data(), std::ssize(iconText));
   for (std::string_view rest = iconText; !rest.empty();) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
     icons[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);

@@ -95,10 +95,7 @@ class Display::Screen {
       SDL_SetRenderDrawColor(renderer->Get(), 5, 6, 14, 255);
       SDL_RenderClear(renderer->Get());
     }
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer->Get(), &width, &height);
-    const SDL_Rect drawn =
-        renderer->Draw(shown, FitCanvas(width, height), accelerated ? kCanvasRect : damage);
+    const SDL_Rect drawn = renderer->Draw(shown, View(), accelerated ? kCanvasRect : damage);
     if (accelerated) {
       SDL_RenderPresent(renderer->Get());
     } else if (stale) {
@@ -108,6 +105,12 @@ class Display::Screen {
     }
     stale = false;
     return true;
+  }
+
+  void Prepare(Node& upcoming) {
+    if (!renderer) return;
+    renderer->Draw(Canvas::Record(upcoming), View(), kCanvasRect);
+    stale = true;
   }
 
   // SDL turns touches into mouse events, so these serve both.
@@ -141,6 +144,12 @@ class Display::Screen {
   bool minimised = false;
 
  private:
+  Transform View() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer->Get(), &width, &height);
+    return FitCanvas(width, height);
+  }
+
   void MakeRenderer() {
     SDL_Renderer* made =
         accelerated
@@ -178,13 +187,18 @@ Display::Display(const std::string& title, const std::string& iconSprite)
 
 Display::~Display() = default;
 
-void Display::Run(Engine& engine) {
+void Display::Prepare(Node& root, Node& upcoming) {
+  screen->Show(root);
+  screen->Prepare(upcoming);
+}
+
+void Display::Run(Engine& engine, double lastFrame) {
   const auto handleEvents = [&] {
     for (SDL_Event event; SDL_PollEvent(&event);) screen->Handle(event, engine);
   };
-  for (double last = Clock::Monotonic(); !engine.Quitting();) {
+  while (!engine.Quitting()) {
     const double now = Clock::Monotonic();
-    const double passed = std::min(now - std::exchange(last, now), kLongestFrame);
+    const double passed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
     // In the background the game stands still, but keeps a slow frame for what falls due by the wall clock.
     const float timeScale = engine.TimeScale();
     const bool frozen = screen->minimised;

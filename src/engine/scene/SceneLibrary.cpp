@@ -110,7 +110,15 @@ const Blueprint& SceneLibrary::Scene(std::string_view name) {
   if (const auto ready = scenes.find(name); ready != scenes.end()) return ready->second;
   const auto source = sceneSources.find(name);
   if (source == sceneSources.end()) throw ContentError(Format("there is no scene '{0}'", name));
-  return scenes[source->first] = Compile(templates.Expand(source->second));
+  const Element& whole = source->second;
+  Blueprint scene = Compile(templates.Expand({whole.tag, whole.attributes, {}, whole.place}));
+  // Expanded markup is bulky. Taken a piece at a time, the next piece reuses the memory of the last.
+  for (const Element& piece : whole.children) {
+    for (const Element& child : templates.Expand({whole.tag, {}, {piece}, whole.place}).children)
+      scene.children.push_back(Compile(child));
+  }
+  NumberNamesakes(scene.children);
+  return scenes[source->first] = std::move(scene);
 }
 
 const Blueprint& SceneLibrary::Template(std::string_view name) {

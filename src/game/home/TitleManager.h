@@ -25,6 +25,7 @@ class TitleManager : public Component, public HomeShell, public HomeReturn {
   Routine CheckOpenWindowAsync();
   void StartFade() override;
   void SetWindowBackPanelActive(bool mode) override { windowBackObject.SetActive(mode); }
+  Node& TitlePanel() { return titleBGObject; }
   void SetTitlePanelActive(bool mode) { titleBGObject.SetActive(mode); }
   void SkinPack();
   void HideButton() { buttonParent.SetActive(false); }
