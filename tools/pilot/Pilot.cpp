@@ -63,8 +63,9 @@ Json ToJson(const Value& value) {
 Component& ComponentNamed(std::string_view name) {
   const auto all = Engine::Get().Instances(name);
   if (all.empty()) throw std::runtime_error(Format("there is no {0} in the scene", name));
-  const auto shown = std::ranges::find_if(all, [](Component* one) { return one->node.Shown(); });
-  return shown == all.end() ? *all.front() : **shown;
+  // The fullest of those shown: the job in the middle of the ring, not its bare neighbour.
+  return **std::ranges::max_element(
+      all, {}, [](Component* one) { return std::pair(one->node.Shown(), one->Fields().size()); });
 }
 
 Vec2 PressPointOf(Node& node) {

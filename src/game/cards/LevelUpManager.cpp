@@ -44,10 +44,18 @@ void ShowMaterial(Text& amount, int serial, int needed) {
 
 void LevelUpButton::Initialize(int serial) {
   if (std::exchange(cardId, serial) != serial) ShowCard(cardSlot, serial);
+  LevelBgImage.Child<Text>("label").SetText(GetRequirementForCard(serial) ? "Lv1" : "Lv2");
   UpdateButtonState();
 }
 
-void LevelUpButton::UpdateButtonState() { lockImage.SetActive(!PlayerDeckData::IsCardInAnyDeck(cardId)); }
+void LevelUpButton::UpdateButtonState() {
+  const bool owned = PlayerDeckData::IsCardInAnyDeck(cardId);
+  lockImage.SetActive(!owned);
+  LevelBgImage.SetActive(owned);
+  ForceBgImage.SetActive(owned);
+}
+
+void LevelUpButton::ChengeButtonState() { button.SetActive(PlayerDeckData::HasCard(cardId, 1)); }
 
 LevelUpManager::LevelUpManager() {
   for (const Requirement& recipe : levelUpRequirements()) {

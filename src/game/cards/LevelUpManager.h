@@ -17,13 +17,16 @@ class LevelUpButton : public Component {
  public:
   void Initialize(int serial);
   void UpdateButtonState();
-  OPERATIONS(Component, UpdateButtonState);
+  void ChengeButtonState();
+  OPERATIONS(Component, UpdateButtonState, ChengeButtonState);
 
   Button& button = Ref<Button>("button");
 
  private:
   Node& cardSlot = Ref("cardSlot");
   Node& lockImage = Ref("lockImage");
+  Node& LevelBgImage = Ref("LevelBgImage");
+  Node& ForceBgImage = Ref("ForceBgImage");
   int cardId = 0;
 };
 

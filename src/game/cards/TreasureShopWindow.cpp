@@ -34,7 +34,7 @@ constexpr Deal kDeals[] = {
 struct ShopDice {
   int Roll(int sides) { return static_cast<int>(Noise(seed, rolls++) * static_cast<float>(sides)); }
 
-  uint32_t seed = static_cast<uint32_t>(Clock::UtcNow().UnixSeconds());
+  uint32_t seed = Device::Current().Options().seed.value_or(Clock::UtcNow().UnixSeconds());
   uint32_t rolls = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/events/exchange/ExchangeWindow.h"
 #include "game/events/exchange/HebiYearCardPanel.h"
 #include "game/state/Data.h"
+#include "game/ui/StatusBar.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -30,6 +31,8 @@ void EventTokens::UpdateTokenText() {
 }
 
 void EventTokens::OpenExchange() { ExchangeWindowOf(List().Family()).OpenWindow(); }
+
+void EventTokens::OnChangePlayerEXP() { StatusBar::Instance().UpdateExpText(); }
 
 void EventProgress::UpdateTokenText() {
   EventTokens::UpdateTokenText();

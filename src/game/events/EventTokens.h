@@ -13,7 +13,8 @@ class EventTokens : public StageMechanic {
   void OnOpen() override { UpdateTokenText(); }
   virtual void UpdateTokenText();
   void OpenExchange();
-  OPERATIONS(Component, UpdateTokenText, OpenExchange);
+  static void OnChangePlayerEXP();
+  OPERATIONS(Component, UpdateTokenText, OpenExchange, OnChangePlayerEXP);
 
  private:
   Text& tokenText = Ref<Text>("tokenText");

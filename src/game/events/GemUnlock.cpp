@@ -15,11 +15,9 @@ void GemUnlock::TryUnlockEventStage() {
     return Log::Info("EXPが不足しているか、イベントは既に解除されています。");
   Data::instance->ChangePlayerEXP(-unlockCostEXP);
   Prefs::SetInt(unlockKey, 1);
-  OnChangePlayerEXP();
+  StatusBar::Instance().UpdateExpText();
   LockPanel.SetActive(false);
   PlaySE(SEName::CardLevelUp);
 }
-
-void GemUnlock::OnChangePlayerEXP() { StatusBar::Instance().UpdateExpText(); }
 
 }  // namespace vm

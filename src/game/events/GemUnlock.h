@@ -12,8 +12,7 @@ class GemUnlock : public StageMechanic {
   void OnOpen() override { CheckUnlock(); }
   void CheckUnlock();
   void TryUnlockEventStage();
-  void OnChangePlayerEXP();
-  OPERATIONS(Component, CheckUnlock, TryUnlockEventStage, OnChangePlayerEXP);
+  OPERATIONS(Component, CheckUnlock, TryUnlockEventStage);
 
  private:
   std::string unlockKey = Settings().Required("unlockKey");

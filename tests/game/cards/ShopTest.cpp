@@ -150,6 +150,17 @@ TEST_F(ShopTest, TheTreasureShopSellsOneTicketDealAndTwoManaCardsWhileTheWalletL
   EXPECT_TRUE(Shows("Not enough gems"));
 }
 
+TEST_F(ShopTest, TheTreasureShopsOffersFollowTheSeed) {
+  std::set<bool> firstDealOffered;
+  for (uint32_t seed = 1; seed <= 8 && firstDealOffered.size() < 2; ++seed) {
+    options.seed = seed;
+    Launch();
+    Call("TreasureShopWindow", "Open");
+    firstDealOffered.insert(Field("TreasureShopWindow", "itemButtons", 0).Active());
+  }
+  EXPECT_EQ(firstDealOffered.size(), 2u);
+}
+
 TEST_P(Tour, PackShop) {
   ReachHome(LateSave(
       {{"playerSPTicket", 2}, {"playerSPGachaToken", 60}, {"Shop_BuyCount", 3}, {"Player_Ticket", 5}}));
