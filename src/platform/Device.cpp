@@ -16,6 +16,7 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/WebAddress.h"
 
 namespace vm {
 namespace {
@@ -53,25 +54,6 @@ std::optional<DateTime> ManualStart(const std::string& localTime) {
   const auto local = DateTime::ParseIso(localTime);
   if (!local) throw std::runtime_error(Format("\"{0}\" is not a time like 2026-03-01T09:00:00.", localTime));
   return local->ToUtc();
-}
-
-bool HasScheme(std::string_view address) {
-  const size_t colon = address.find(':');
-  return colon != address.npos && colon > 0 && colon < address.find('/') &&
-         std::isalpha(static_cast<unsigned char>(address[0]));
-}
-
-std::string FileAddress(const fs::path& file) {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::string address = "file://";
-  for (const unsigned char letter : file.string()) {
-    if (std::isalnum(letter) || std::strchr("/-._~", letter)) {
-      address += static_cast<char>(letter);
-    } else {
-      address += {'%', kHex[letter / 16], kHex[letter % 16]};
-    }
-  }
-  return address;
 }
 
 }  // namespace
@@ -146,8 +128,7 @@ std::string Device::Language() const {
 }
 
 void Device::OpenWebPage(const std::string& address) {
-  const std::string& page =
-      openedPages.emplace_back(HasScheme(address) ? address : FileAddress(ContentFolder() / address));
+  const std::string& page = openedPages.emplace_back(FullAddress(address));
   Log::Info("Opening " + page);
   if (!options.headless && SDL_OpenURL(page.c_str()) != 0) {
     Log::Warning(Format("{0} could not be opened: {1}", page, SDL_GetError()));

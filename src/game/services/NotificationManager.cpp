@@ -47,7 +47,7 @@ constexpr Notice kDailyBonus = {
     .id = 4,
     .channel = "DailyBonus",
     .description = "デイリーボーナスの通知",
-    .title = {"今日のボーナス、受け取った？", "Did you get today's bonus?"},
+    .title = {"今日のボーナス、受け取った？", "Did you get today\u2019s bonus?"},
     .text = {"ビギナーボーナス配布中\n今すぐログイン！", "Beginner bonus available!\nLog in now!"}};
 
 /// Hands `Data`'s requests on to the manager.

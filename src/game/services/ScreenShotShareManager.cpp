@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/WebAddress.h"
 
 namespace vm {
 
@@ -28,6 +29,10 @@ void ShareSheet::OpenPicture() {
 void ShareSheet::Close() {
   node.SetActive(false);
   PlaySE(SEName::DecideB);
+}
+
+std::string ScreenShotShareManager::PageAddress(const char* setting) {
+  return FullAddress(Settings().String(setting));
 }
 
 Routine ScreenShotShareManager::ShareProcess(std::string text) {

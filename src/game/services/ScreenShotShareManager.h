@@ -31,13 +31,14 @@ class ScreenShotShareManager : public Component {
 
  private:
   Routine ShareProcess(std::string text);
+  std::string PageAddress(const char* setting);
 
   ShareSheet& sheet = Ref<ShareSheet>("sheet");
   const std::string defaultShareText = "Vellumarkでここまで倒せたよ！ #Vellumark";
   const std::string gachaShareText =
       "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#"
       "Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
-      Settings().String("android-page") + "\n" + Settings().String("ios-page");
+      PageAddress("android-page") + "\n" + PageAddress("ios-page");
 };
 
 }  // namespace vm

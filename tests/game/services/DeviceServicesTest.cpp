@@ -158,6 +158,10 @@ TEST_F(DeviceServicesTest, AShareWritesItsPictureOrLogsWhyNot) {
   EXPECT_GT(std::filesystem::file_size(picture), 10'000u);
   EXPECT_TRUE(Shows(picture.string()));
   EXPECT_THAT(Events("log").dump(), HasSubstr("Share result: Shared"));
+
+  Call("ScreenShotShareManager", "TweetGachaWithScreenshot");
+  Wait(0.1);
+  EXPECT_TRUE(Shows("⭐️\nfile://"));
 }
 
 TEST_P(Tour, DeviceServices) {

@@ -171,7 +171,9 @@ TEST_F(StagesTest, TheGoldStageLocksAfterTwoPlays) {
   Call("StageSelectWindow", "GoldOpen");
   EXPECT_FALSE(Field("StageSelectWindow", "stageButtons").interactable);
   EXPECT_FALSE(Field("StageSelectWindow", "GoldDunjonButton").interactable);
-  EXPECT_TRUE(Field("StageSelectWindow", "GoldRimitButton").Shown());
+  Wait(0.5);
+  Tap(Field("StageSelectWindow", "GoldRimitButton"));
+  EXPECT_TRUE(Shows("The Gilded Hollow Is Resting"));
 }
 
 TEST_F(StagesTest, AutoPlayCostsTwoGemsExceptAtTheSmithyWhichTakesIron) {
