@@ -140,4 +140,7 @@ TEST_F(Kills, DuringADeckMove) {
 }
 
 }  // namespace
+// The shared fixture brings the tour of screens with it, and this program takes none.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Tour);
+
 }  // namespace vm

@@ -12,6 +12,8 @@ class Monkey {
 
   /// One input, and a moment for the game to answer it.
   void Act();
+  /// The path of the node that it last aimed at.
+  const std::string& LastTarget() const { return lastTarget; }
 
  private:
   Vec2 AnyPoint();

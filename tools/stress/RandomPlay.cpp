@@ -3,6 +3,7 @@
 
 #include "game/define/Definitions.h"
 #include "game/state/GameDataKeys.h"
+#include "platform/Format.h"
 #include "stress/Monkey.h"
 #include "support/GameTest.h"
 
@@ -54,7 +55,12 @@ class RandomPlay : public GameTest {
 
   void Play(int inputs) {
     Monkey monkey(*pilot, dice);
-    for (; inputs > 0 && !Engine::Get().Quitting(); --inputs, ++played) monkey.Act();
+    for (; inputs > 0 && !Engine::Get().Quitting(); --inputs, ++played) {
+      monkey.Act();
+      for (const std::string& name : Split(monkey.LastTarget(), '/')) {
+        if (std::isupper(name[0])) reached.insert(name.substr(0, name.find_first_of("[#")));
+      }
+    }
     for (const char* kind : {"sounds", "analytics", "notifications"}) Events(kind);
   }
 
@@ -70,6 +76,7 @@ class RandomPlay : public GameTest {
 
   Dice dice;
   int saves = 0, played = 0;
+  std::set<std::string> reached;  // The windows and panels in which something was pressed.
 };
 
 TEST_F(RandomPlay, NoInputBreaksTheGame) {
@@ -89,6 +96,7 @@ TEST_F(RandomPlay, NoInputBreaksTheGame) {
       if (dice.OneIn(3)) StartAnyBattle();
     }
   }
+  std::cout << "Reached " << Json(reached) << std::endl;
 }
 
 // The first rounds give every key the same bad value. Later ones spoil a few keys, each in its own way,
