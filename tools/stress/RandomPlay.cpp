@@ -14,8 +14,7 @@ constexpr int kInputsBetweenRestarts = 500;
 
 /// What the game logs on purpose when a sign-in is refused or it has no store page.
 bool IsRefusal(const std::string& error) {
-  return error == "StoreNotFound" || error.find("ログイン") != std::string::npos ||
-         error.find("登録") != std::string::npos;
+  return error == "StoreNotFound" || error.find("WithEmail failed: ") != std::string::npos;
 }
 
 class RandomPlay : public GameTest {
@@ -76,7 +75,7 @@ class RandomPlay : public GameTest {
 
   Dice dice;
   int saves = 0, played = 0;
-  std::set<std::string> reached;  // The windows and panels in which something was pressed.
+  std::set<std::string> reached;  // The names of what was pressed, and of the windows around it.
 };
 
 TEST_F(RandomPlay, NoInputBreaksTheGame) {
