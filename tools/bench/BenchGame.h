@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/Engine.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/Capture.h"
@@ -30,12 +32,12 @@ class BenchGame {
     benchmark::DoNotOptimize(Canvas::Record(Engine::Get().Root()));
   }
 
-  /// Runs and draws one frame, and gives its length in milliseconds.
+  /// Runs and draws one frame, and gives the milliseconds of processor time that it took.
   double TimeFrame() {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     pilot.Frame();
     Draw();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   }
 
   void StartBattle(int stage) {

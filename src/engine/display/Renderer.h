@@ -30,9 +30,13 @@ class Renderer {
 
   void Put(const Stroke& stroke, const Transform& view);
   SDL_Texture* TextureFor(const Stroke& stroke, int width, int height, float density);
+  SDL_Texture* Tinted(SDL_Texture* texture, SDL_Rect all, Color tint);
   void Trim(size_t budget);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  bool inSoftware = false;
+  Owned<SDL_Texture, SDL_DestroyTexture> scratch;
+  SDL_Point scratchSize{};
   std::map<Key, Kept> textures;
   size_t bytes = 0;
   uint64_t frame = 0;
