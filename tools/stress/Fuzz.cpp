@@ -85,6 +85,10 @@ TEST_F(Fuzz, ARecordIsRestoredOrRefusedWhole) {
   const std::string sound = BuildJson(std::vector<PrefsEntryFlat>{
       {"Player_Gold", "int", "120"}, {"Bgm_Volume", "float", "0.5"}, {"ClearStages", "string", "竜\"\\\n"}});
   for (int round = 0; round < Rounds(3000); ++round) {
+    if (round % 200 == 0) {  // Restored keys pile up, and would slow every later round.
+      options.dataFolder = folder / std::to_string(round);
+      RestartDevice();
+    }
     const std::string record = dice.OneIn(4) ? Mutated(WrapRecord(sound)) : WrapRecord(Mutated(sound));
     const auto before = Prefs::All();
     try {
