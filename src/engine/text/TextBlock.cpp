@@ -1,6 +1,7 @@
 #include "engine/text/TextBlock.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/text/Fonts.h"
 #include "platform/Format.h"
