@@ -6,7 +6,7 @@
 namespace vm {
 namespace {
 
-constexpr float kScreensKept = 7;
+constexpr float kScreensKept = 6;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 

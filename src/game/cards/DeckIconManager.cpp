@@ -11,7 +11,7 @@ namespace {
 struct IconRow {
   int index;  // Saves hold it.
   std::string_view picture;
-  std::string_view key = "";  // Unlocks the icon while it holds 1. Without one the icon is free.
+  std::string_view key;  // Unlocks the icon while it holds 1. Without one the icon is free.
 };
 
 constexpr IconRow kIcons[] = {

@@ -1,5 +1,7 @@
 #include "game/events/ErrandBoard.h"
 
+#include <cmath>
+
 #include "game/define/Definitions.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"

@@ -17,7 +17,7 @@ class FiveDailyMissionWindow : public Component, public HomePart {
   OPERATIONS(Component, Open, Close, OnDayToggleChanged, OnNewDay);
 
  private:
-  Button& closeButton = Ref<Button>("closeButton");
+  [[maybe_unused]] Button& closeButton = Ref<Button>("closeButton");
   std::vector<Toggle*> dayToggles = Refs<Toggle>("dayToggles");
   NodeList dayPanels = Refs("dayPanels");
 };

@@ -35,7 +35,7 @@ class HowtoWindow : public Component {
 
   Node& dialogPanel = Ref("dialogPanel");
   Text& dialogText = Ref<Text>("dialogText");
-  Button& closeButton = Ref<Button>("closeButton");
+  [[maybe_unused]] Button& closeButton = Ref<Button>("closeButton");
   NodeList contentObjects = Refs("contentObjects");
   Link<HowtoWindow> howToWindow = Linked<HowtoWindow>("howToWindow");
   NodeList howToImages = Refs("howToImages");
