@@ -19,7 +19,9 @@ constexpr char kJson[] = "application/json";
 /// A signed-in client that speaks plain HTTP.
 struct Player {
   Player(const std::string& url, const std::string& door, const std::string& email) : http(url) {
+    http.set_read_timeout(120);  // Sign-ups queue for hashing, and on a busy machine outlast the default.
     const auto answer = http.Post(door, json{{"email", email}, {"password", "secret"}}.dump(), kJson);
+    EXPECT_TRUE(answer) << httplib::to_string(answer.error());
     const json user = json::parse(answer ? answer->body : "{}");
     path = RecordPath(user.value("uid", ""));
     http.set_bearer_token_auth(user.value("token", ""));
