@@ -13,7 +13,7 @@ constexpr double kFade = 0.45;
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(In, Tour, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
+IN_BOTH_LANGUAGES(Tour);
 
 void GameTest::TearDown() {
   Quit();

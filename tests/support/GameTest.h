@@ -65,9 +65,15 @@ class GameTest : public testing::Test {
 };
 
 /// Visits screens once in each language.
-class Tour : public GameTest, public testing::WithParamInterface<const char*> {
+template <class Fixture>
+class TourOf : public Fixture, public testing::WithParamInterface<const char*> {
  protected:
-  Tour() { options.language = GetParam(); }
+  TourOf() { this->options.language = GetParam(); }
 };
+#define IN_BOTH_LANGUAGES(Suite)                                   \
+  INSTANTIATE_TEST_SUITE_P(In, Suite, testing::Values("en", "ja"), \
+                           [](const auto& info) { return info.param; })
+
+using Tour = TourOf<GameTest>;
 
 }  // namespace vm

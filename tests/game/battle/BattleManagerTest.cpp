@@ -134,12 +134,8 @@ TEST_F(FlowTest, WithoutAValidStageItReturnsHome) {
 }
 
 /// Visits the battle's screens once in each language.
-class BattleTour : public BattleTest, public testing::WithParamInterface<const char*> {
- protected:
-  BattleTour() { options.language = GetParam(); }
-};
-INSTANTIATE_TEST_SUITE_P(In, BattleTour, testing::Values("en", "ja"),
-                         [](const auto& info) { return info.param; });
+using BattleTour = TourOf<BattleTest>;
+IN_BOTH_LANGUAGES(BattleTour);
 
 TEST_P(BattleTour, Lessons) {
   Launch();

@@ -271,11 +271,8 @@ TEST_F(Board, EveryEffectPlaysForBothSides) {
   }
 }
 
-class BoardTour : public Board, public testing::WithParamInterface<const char*> {
- protected:
-  BoardTour() { options.language = GetParam(); }
-};
-INSTANTIATE_TEST_SUITE_P(In, BoardTour, testing::Values("en", "ja"));
+using BoardTour = TourOf<Board>;
+IN_BOTH_LANGUAGES(BoardTour);
 
 TEST_P(BoardTour, EffectsAndCutIns) {
   Begin();

@@ -168,12 +168,8 @@ TEST_F(CharacterManagerTest, ScoreStagesKeepTheBestHitOrTheFewestTurns) {
   }
 }
 
-class CharacterTour : public CharacterManagerTest, public testing::WithParamInterface<const char*> {
- protected:
-  CharacterTour() { options.language = GetParam(); }
-};
-INSTANTIATE_TEST_SUITE_P(In, CharacterTour, testing::Values("en", "ja"),
-                         [](const auto& info) { return info.param; });
+using CharacterTour = TourOf<CharacterManagerTest>;
+IN_BOTH_LANGUAGES(CharacterTour);
 
 TEST_P(CharacterTour, HitsAndStatuses) {
   Start("Normal", 1);
