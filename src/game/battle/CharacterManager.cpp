@@ -76,7 +76,7 @@ void CharacterManager::ChangeStatus_NowHP(int charaID, int value) {
   const int damage = SaturatingSubtract(0, value);
   if (damage > 0) charaID == kEnemy ? OnEnemyHit(damage) : OnPlayerHit(damage);
   if (value > 0) OnHealed(charaID);
-  if (charaID == kEnemy && IsEnemyDefeated()) ChangeStatusEffect(kEnemy, Poison, -999);
+  if (charaID == kEnemy) ForgetPoisonOfTheFallen();
 }
 
 void CharacterManager::ChangeStatus_MaxHP(int charaID, int value) {
@@ -87,7 +87,9 @@ void CharacterManager::ChangeStatus_MaxHP(int charaID, int value) {
   if (value < 0) health = SaturatingSubtract(health, Points(charaID, Flame));
   ShowHealth(charaID);
 
-  if (charaID != kEnemy || HasOwnTemplate(*enemyData)) return;
+  if (charaID != kEnemy) return;
+  ForgetPoisonOfTheFallen();
+  if (HasOwnTemplate(*enemyData)) return;
   if (IsEnemyDefeated()) return ShowEnemyDefeat();
   if (value < 0 && enemyPicture) enemyPicture->DamageAnimation();
 }
@@ -147,6 +149,11 @@ void CharacterManager::OnPlayerHit(int damage) {
 void CharacterManager::OnHealed(int charaID) {
   (charaID == kPlayer ? PlayerHealParticle : EnemyHealParticle).Play();
   PlaySE(SEName::HealToPlayer);
+}
+
+// The next enemy inherits every status but poison, whether a hit or a loss of maximum health felled this one.
+void CharacterManager::ForgetPoisonOfTheFallen() {
+  if (IsEnemyDefeated()) ClearStatus(kEnemy, Poison);
 }
 
 void CharacterManager::ShowEnemyDefeat() {

@@ -79,6 +79,7 @@ class CharacterManager : public Component {
   void OnHealed(int charaID);
   void WearEnemyArmor();
   void ShowEnemyDefeat();
+  void ForgetPoisonOfTheFallen();
 
   Link<BattleManager> battleManager;
   Node& enemyPictureParent = Ref("enemyPictureParent");

@@ -78,9 +78,15 @@ void FieldManager::ReturnToDeck(int amount) {
 }
 
 void FieldManager::PutBack(int amount, const CardList& withheld) {
-  CardList missing = playerDeckData_BackUp;
-  for (const CardDataSO* definition : playerDeckData) RemoveOneCopy(missing, definition);
-  for (const CardDataSO* definition : withheld) RemoveOneCopy(missing, definition);
+  // The copies of one card lie together, cards in the order in which the deck first holds them.
+  CardList missing;
+  for (const CardDataSO* definition : playerDeckData_BackUp) {
+    if (std::ranges::find(missing, definition) != missing.end()) continue;
+    const auto away = std::ranges::count(playerDeckData_BackUp, definition) -
+                      std::ranges::count(playerDeckData, definition) -
+                      std::ranges::count(withheld, definition);
+    missing.insert(missing.end(), std::max<ptrdiff_t>(away, 0), definition);
+  }
   for (; amount > 0 && !missing.empty(); --amount) {
     playerDeckData.push_back(AnyOf(missing));
     RemoveOneCopy(missing, playerDeckData.back());

@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/CharacterManager.h"
 #include "game/battle/Reward.h"
 #include "game/define/Definitions.h"
 
@@ -62,6 +63,26 @@ TEST_F(FlowTest, AWaveWonAsThePlayerRetreatsDoesNotCount) {
   Press("GoToTitle");
   Wait(3);
   EXPECT_EQ(Prefs::GetInt(Data::Key_BattleWinCount), 0);
+}
+
+TEST_F(FlowTest, AWonWaveHealsAPrincessAndOnlyPayingModesOfferRewards) {
+  const struct {
+    int job;
+    const char* type;
+    bool offers;
+  } cases[] = {{6, "Normal", true}, {0, "Normal", true}, {6, "Event", false}};
+  for (const auto& [job, type, offers] : cases) {
+    SCOPED_TRACE(std::to_string(job) + " in " + type);
+    Launch({{"Tutorial", 2}, {"Player_Job", job}});
+    Start(type, 0);
+    const CharacterManager& fighters = *Find<CharacterManager>();
+    Call("CharacterManager", "ChangeStatus_NowHP", Json::array({0, -5}));
+    const int wins = Prefs::GetInt(Data::Key_BattleWinCount);
+    StrikeDown(1);
+    EXPECT_EQ(fighters.nowHP[0] == fighters.maxHP[0], job == 6);
+    EXPECT_EQ(Find<Reward>()->IsChoosing(), offers);
+    EXPECT_EQ(Prefs::GetInt(Data::Key_BattleWinCount), wins + 1);
+  }
 }
 
 TEST_F(FlowTest, PaysTheChosenRewardsOnly) {

@@ -143,15 +143,19 @@ TEST_F(CharacterManagerTest, TheDefeatAnimationRunsOnceToItsEnd) {
 
 TEST_F(CharacterManagerTest, TheNextEnemyOutlivesTheLastOnesDefeatAndInheritsAllButPoison) {
   CharacterManager& fighters = Fight();
-  fighters.ChangeStatusEffect(kEnemy, Poison, 4);
   fighters.ChangeStatusEffect(kEnemy, Flame, 4);
-  fighters.ChangeStatus_NowHP(kEnemy, -100);
-  fighters.SpawnEnemy(*fighters.enemyData);
-  Wait(1);
-  EXPECT_TRUE(fighters.enemyPicture);
-  EXPECT_EQ(Field("CharacterManager", "enemyPictureParent").GetChildren().size(), 1u);
-  EXPECT_EQ(fighters.Points(kEnemy, Poison), 0);
-  EXPECT_EQ(fighters.Points(kEnemy, Flame), 4);
+  // Struck down, or felled by the loss of its maximum health and the flame.
+  for (const bool struck : {true, false}) {
+    fighters.ChangeStatusEffect(kEnemy, Poison, 4);
+    struck ? fighters.ChangeStatus_NowHP(kEnemy, -100) : fighters.ChangeStatus_MaxHP(kEnemy, -100);
+    ASSERT_TRUE(fighters.IsEnemyDefeated());
+    fighters.SpawnEnemy(*fighters.enemyData);
+    Wait(1);
+    EXPECT_TRUE(fighters.enemyPicture);
+    EXPECT_EQ(Field("CharacterManager", "enemyPictureParent").GetChildren().size(), 1u);
+    EXPECT_EQ(fighters.Points(kEnemy, Poison), 0) << struck;
+    EXPECT_EQ(fighters.Points(kEnemy, Flame), 4);
+  }
 }
 
 TEST_F(CharacterManagerTest, ScoreStagesKeepTheBestHitOrTheFewestTurns) {

@@ -57,6 +57,9 @@ TEST_F(GameTest, AChosenSkinIsWornAndKeptAndALockedJobOffersNone) {
   Press("JobChangeButton_Next");
   Inspect("jobs-locked");
   EXPECT_FALSE(panel.Child("SkinToggles[1]").interactable);
+  EXPECT_EQ(dynamic_cast<Text&>(panel.Child("playerJobNameText")).GetText(), "Swordsman");
+  EXPECT_EQ(dynamic_cast<Text&>(panel.Child("playerJobExplainText")).GetText(),
+            "Additional +3 when dealing weapon damage");
   Launch();
   EXPECT_EQ(dynamic_cast<Image&>(Field("TitleManager", "heroImage")).Sprite(),
             Data::instance->jobSkinImages[0].SkinImages[2]);

@@ -29,6 +29,7 @@ TEST_F(BackupRecordTest, TheRegistryKeepsItsTables) {
                              Mission().size(),         Stage().size(),    EventsAndMissions().size(),
                              GetJobUnlockKeys().size()};
   EXPECT_THAT(sizes, testing::ElementsAre(77, 24, 15, 9, 167, 29, 30));
+  EXPECT_EQ(GetDynamicKeys().size(), 426);
   EXPECT_THAT(Stage(), testing::IsSupersetOf({"Forge00", "Forge04", "Healer9", "Healer13"}));
   for (const std::string& key : GetAllKeys()) EXPECT_FALSE(IsLocalToDevice(key)) << key;
   EXPECT_FALSE(IsKnown("SomethingNew"));

@@ -117,7 +117,20 @@ TEST_F(DataTest, NonsenseInTheSaveFallsBackAndIsLeftAlone) {
 }
 
 TEST_F(DataTest, TheSkinRecordKeepsItsFormAndEarnedSkinsOutliveItsLoss) {
-  Start().jobSkinData.SwitchSkin(0, 2);
+  Start();
+  EXPECT_EQ(
+      Prefs::GetString("Job_Skins"),
+      R"({"JobSkins":[)"
+      R"({"JobType":0,"UnlockSkins":[true,true,true,true,false,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":1,"UnlockSkins":[false,true,true,true,true,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":2,"UnlockSkins":[false,true,true,true,true,true,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":3,"UnlockSkins":[false,true,true,true,true,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":4,"UnlockSkins":[false,true,true,true,true,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":5,"UnlockSkins":[true,true,true,true,true,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":6,"UnlockSkins":[true,true,true,true,true,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":7,"UnlockSkins":[false,true,true,true,false,false,false],"SelectedSkinIndex":0},)"
+      R"({"JobType":8,"UnlockSkins":[false,false,false,false,false,false,false],"SelectedSkinIndex":0}]})");
+  data->jobSkinData.SwitchSkin(0, 2);
   data->jobSkinData.SwitchSkin(0, 4);
   EXPECT_THAT(Prefs::GetString("Job_Skins"),
               StartsWith(R"({"JobSkins":[{"JobType":0,"UnlockSkins":[true,true,true,true,false,false,false],)"
@@ -131,6 +144,8 @@ TEST_F(DataTest, TheSkinRecordKeepsItsFormAndEarnedSkinsOutliveItsLoss) {
 
   StartWith({{"Job_Skins", R"({"JobSkins":[{},7,{"UnlockSkins":[true,false,false,false,false]}]})"}});
   EXPECT_THAT(data->jobSkinData.GetJobSkin(2).UnlockSkins, ElementsAre(1, 1, 1, 1, 1, 1, 0));
+  EXPECT_THAT(Prefs::GetString("Job_Skins"),
+              HasSubstr(R"({"JobType":2,"UnlockSkins":[true,true,true,true,true,true,false],)"));
 }
 
 TEST_F(DataTest, PackLevelsFollowTheirDraws) {
