@@ -36,7 +36,6 @@ class Audio {
   float MusicVolume() const { return music.volume; }
   bool EffectMute() const { return effects.mute; }
   bool MusicMute() const { return music.mute; }
-  bool Suspended() const { return isSuspended; }
   /// Empty when no tune plays.
   const std::string& CurrentMusic() const { return currentMusic; }
   int EffectsPlayed() const { return effectsPlayed; }

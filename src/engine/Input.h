@@ -26,7 +26,6 @@ class Input {
   Node* HitTest(Vec2 point) const;
   Vec2 Position() const { return position; }
   bool IsDown() const { return down; }
-  bool IsTyping() const { return static_cast<bool>(focus); }
 
   /// Keys by name ("Up", "Escape") while no text input has the focus.
   Signal<std::string_view> onKey;

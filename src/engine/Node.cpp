@@ -53,11 +53,6 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
-void Node::SetParent(Node& parent) {
-  parent.Adopt(Detach());
-  TellComponents(Shown());
-}
-
 int Node::SiblingIndex() const {
   const Children& siblings = links.parent->links.children;
   return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());

@@ -64,7 +64,6 @@ class Node : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return links.components; }
-  void SetParent(Node& parent);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void BringToFront();

@@ -10,7 +10,7 @@ PrefStore& Store() { return DeviceState::Current().store; }
 
 template <class T, class Fallback>
 T Get(std::string_view key, Fallback fallback) {
-  const auto& values = All();
+  const auto& values = Store().All();
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : T(fallback);
@@ -23,8 +23,8 @@ float GetFloat(std::string_view key, float fallback) { return Get<float>(key, fa
 std::string GetString(std::string_view key, std::string_view fallback) {
   return Get<std::string>(key, fallback);
 }
-bool HasKey(std::string_view key) { return All().contains(key); }
-const std::map<std::string, Value, std::less<>>& All() { return Store().All(); }
+bool HasKey(std::string_view key) { return Store().All().contains(key); }
+std::map<std::string, Value, std::less<>> All() { return Store().All(); }
 
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void SetFloat(std::string_view key, float value) { Store().Set(key, value); }

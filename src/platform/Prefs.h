@@ -14,7 +14,8 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 bool HasKey(std::string_view key);
-const std::map<std::string, Value, std::less<>>& All();
+/// A copy of every value as it stands, so that a test can hold it up against the values after a change.
+std::map<std::string, Value, std::less<>> All();
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "BenchGame.h"
+#include "bench/BenchGame.h"
 #include "engine/Component.h"
 #include "engine/time/Scheduler.h"
 #include "game/battle/PlayBoardManager.h"

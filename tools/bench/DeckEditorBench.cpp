@@ -1,5 +1,5 @@
 // The deck editor with a full storage. The argument is a `BenchGame::Drawing`.
-#include "BenchGame.h"
+#include "bench/BenchGame.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/state/PlayerDeckData.h"
 

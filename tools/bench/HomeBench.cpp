@@ -1,4 +1,4 @@
-#include "BenchGame.h"
+#include "bench/BenchGame.h"
 #include "game/state/Data.h"
 #include "platform/Prefs.h"
 

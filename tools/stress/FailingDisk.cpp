@@ -1,6 +1,8 @@
 // A disk that fails at each write, sync or truncation of a commit in turn.
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "support/DeviceTest.h"

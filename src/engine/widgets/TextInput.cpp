@@ -28,11 +28,6 @@ void TextInput::Configure(Attributes& attributes) {
   masked = attributes.Flag("masked", false);
 }
 
-void TextInput::SetMasked(bool value) {
-  masked = value;
-  Changed();
-}
-
 void TextInput::SetFocused(bool value) {
   focused = value;
   Changed();

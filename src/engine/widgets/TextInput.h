@@ -7,9 +7,6 @@ namespace vm {
 /// One line that the player types into after pressing it.
 class TextInput : public Text {
  public:
-  void SetMasked(bool value);
-  bool Masked() const { return masked; }
-
   Signal<const std::string&> onValueChanged;
 
   std::unique_ptr<Node> Clone() const override { return std::make_unique<TextInput>(*this); }

@@ -10,7 +10,6 @@ class CardZone : public Component {
   enum class ZoneType { Hand, PlayBoard0, PlayBoard1, PlayBoard2, PlayBoard3, Trash };
 
   static constexpr ZoneType OfSlot(int slot) { return static_cast<ZoneType>(slot + 1); }
-  static constexpr int SlotOf(ZoneType zone) { return static_cast<int>(zone) - 1; }
   static constexpr bool IsBoard(ZoneType zone) { return zone != ZoneType::Hand && zone != ZoneType::Trash; }
 
   ZoneType zoneType = Settings().Choice(

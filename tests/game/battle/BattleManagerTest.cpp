@@ -1,5 +1,5 @@
-#include "BattleTest.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/CharacterManager.h"
 #include "game/battle/Reward.h"
 #include "game/define/Definitions.h"

@@ -1,4 +1,4 @@
-#include "BattleTest.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/FieldManager.h"
 #include "pilot/Screen.h"
 
