@@ -165,20 +165,28 @@ void Node::PlaceInLine(Rect room, bool across) {
 }
 
 void Node::PlaceInGrid(Rect room) {
-  const auto columns = static_cast<float>(layout.columns);
-  const float pitch = (room.w + layout.gap) / columns, cell = pitch - layout.gap;
+  int columns = layout.columns;
+  float pitch = (room.w + layout.gap) / static_cast<float>(columns);
+  const float cell = pitch - layout.gap;
   auto left = static_cast<int>(std::ranges::distance(ActiveOnes(links.children)));
+  // Cells that would spill below the grid go into more columns instead, which overlap like a hand of cards.
+  if (layout.squeeze && left > 0) {
+    const float rowPitch = (*ActiveOnes(links.children).begin())->WantedSize({cell, cell}).y + layout.gap;
+    const int rows = std::max(1, static_cast<int>((room.h + layout.gap) / rowPitch));
+    const int needed = (left + rows - 1) / rows;
+    if (needed > columns) pitch = (room.w - cell) / static_cast<float>(needed - 1);
+    columns = std::max(columns, needed);
+  }
   int column = 0;
   float top = room.y, rowHeight = 0, indent = 0;
   for (const auto& child : ActiveOnes(links.children)) {
-    if (column == 0)
-      indent = static_cast<float>(std::max(layout.columns - left, 0)) * pitch * Share(layout.align);
+    if (column == 0) indent = static_cast<float>(std::max(columns - left, 0)) * pitch * Share(layout.align);
     const Vec2 size = child->WantedSize({cell, cell});
     child->Place(
         {room.x + indent + static_cast<float>(column) * pitch + (cell - size.x) / 2, top, size.x, size.y});
     rowHeight = std::max(rowHeight, size.y);
     --left;
-    column = (column + 1) % layout.columns;
+    column = (column + 1) % columns;
     if (column == 0) top += std::exchange(rowHeight, 0) + layout.gap;
   }
 }

@@ -100,16 +100,23 @@ TEST_F(SceneTest, RowsColumnsAndGridsPlaceWhatIsActive) {
             <row h="50" gap="10"><node name="fixed" w="70"/><node name="rest"/></row>
             <grid h="auto" columns="2" gap="20"><repeat count="3"><node name="cell{i}" h="40"/></repeat></grid>
           </column>
-          <row x="0" w="200" squeeze="true"><repeat count="3"><node name="card{i}" w="100"/></repeat></row>)");
+          <row x="0" w="200" squeeze="true"><repeat count="3"><node name="card{i}" w="100"/></repeat></row>
+          <grid x="0" y="0" w="200" h="100" columns="2" squeeze="true">
+            <repeat count="5"><node name="chip{i}" w="100" h="50"/></repeat>
+          </grid>)");
   EXPECT_EQ(Named("rest").CanvasRect(), (Rect{100, 30, 200, 50}));
   EXPECT_EQ(Named("cell2").CanvasRect(), (Rect{20, 145, 130, 40}));
   EXPECT_EQ(Named("column").Size().y, 175);
   EXPECT_EQ(Named("card2").CanvasRect().x, 100);
+  EXPECT_EQ(Named("chip2").CanvasRect(), (Rect{100, 0, 100, 50})) << "a third row would not fit";
+  EXPECT_EQ(Named("chip4").CanvasRect(), (Rect{50, 50, 100, 50}));
 
   Named("fixed").SetActive(false);
   Named("cell0").SetActive(false);
+  Named("chip0").SetActive(false);
   EXPECT_EQ(Named("rest").Size().x, 280);
   EXPECT_EQ(Named("column").Size().y, 115);
+  EXPECT_EQ(Named("chip4").CanvasRect(), (Rect{100, 50, 100, 50})) << "four fit two by two";
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ void FieldManager::ShowJob() {
   const int job = data.PlayerJobIndex();
   playerJobIconImage.SetSprite(
       data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages[job].SkinIcon));
-  playerJobNameText.SetText(JobDataDefine::GetJobData(data.playerJob).Name());
-  playerJobExplainText.SetText(JobDataDefine::GetJobData(data.playerJob).Explain());
+  playerJobNameText.SetText(data.PlayerJobData().Name());
+  playerJobExplainText.SetText(data.PlayerJobData().Explain());
 }
 
 void FieldManager::OnBattleStarting() {

@@ -19,7 +19,7 @@ void TitleManager::ShowJobs() {
 void TitleManager::ShowHero() {
   const Data& data = *Data::instance;
   const int job = data.PlayerJobIndex();
-  const JobData& row = JobDataDefine::GetJobData(JobDataDefine::GetJobTypeByInt(job));
+  const JobData& row = data.PlayerJobData();
   heroImage.SetSprite(
       data.jobSkinData.GetJobSkin(job).SelectedPicture(data.jobSkinImages.at(job).SkinImages));
   heroNameText.SetText(row.Name());

@@ -78,6 +78,8 @@ class Data final : public DataKeys,
   void SetPlayerJob(int jobID);
   /// `playerJob` as an index of `jobUnlocks` and `jobSkinImages`: 0 when it is outside the ring of jobs.
   int PlayerJobIndex() const;
+  /// The row of the job that the home screen and the battle show: the starting job's, outside the ring.
+  const JobData& PlayerJobData() const;
   void UnlockJob(int jobTypeID);
   void CookUnlock();
   void SpecialSkinUnlock();

@@ -46,6 +46,10 @@ int Data::PlayerJobIndex() const {
   return IsInRing(job) ? job : 0;
 }
 
+const JobData& Data::PlayerJobData() const {
+  return JobDataDefine::GetJobData(JobDataDefine::GetJobTypeByInt(PlayerJobIndex()));
+}
+
 void Data::UnlockJob(int jobTypeID) {
   if (!IsInRing(jobTypeID)) return Log::Error(Format("UnlockJob: there is no job {0} to unlock.", jobTypeID));
   jobUnlocks[jobTypeID] = true;

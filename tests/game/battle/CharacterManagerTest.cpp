@@ -172,6 +172,34 @@ TEST_F(CharacterManagerTest, ScoreStagesKeepTheBestHitOrTheFewestTurns) {
   }
 }
 
+TEST_F(CharacterManagerTest, TheStatusesOfThePlayerKeepClearOfPlayAndTheHandAndTenKeepASpotEach) {
+  CharacterManager& fighters = Fight();
+  const auto shown = [&] {
+    std::vector<Rect> spots;
+    for (int type = 0; type < kStatusEffectCount; ++type) {
+      if (Node& icon = Icon(kPlayer, StatusEffectType{type}); icon.Active())
+        spots.push_back(icon.CanvasRect());
+    }
+    return spots;
+  };
+  for (int type = 0; type < 10; ++type) fighters.ChangeStatusEffect(kPlayer, StatusEffectType{type}, 128);
+  const std::vector<Rect> ten = shown();
+  ASSERT_EQ(ten.size(), 10);
+  for (size_t i = 0; i < ten.size(); ++i) {
+    EXPECT_EQ(ten[i].Size(), (Vec2{64, 64}));
+    for (size_t j = 0; j < i; ++j) EXPECT_TRUE(ten[i].Intersection(ten[j]).Empty()) << i << " over " << j;
+  }
+
+  for (int type = 10; type < kStatusEffectCount; ++type)
+    fighters.ChangeStatusEffect(kPlayer, StatusEffectType{type}, 1);
+  const Rect play = Field("FieldManager", "cardPlayButton").CanvasRect();
+  const Rect hand = Field("FieldManager", "dammyHandUI").CanvasRect();
+  for (const Rect& spot : shown()) {
+    EXPECT_TRUE(spot.Intersection(play).Empty()) << spot.x;
+    EXPECT_TRUE(spot.Intersection(hand).Empty()) << spot.x;
+  }
+}
+
 using CharacterTour = TourOf<CharacterManagerTest>;
 IN_BOTH_LANGUAGES(CharacterTour);
 
@@ -190,7 +218,7 @@ TEST_P(CharacterTour, HitsAndStatuses) {
   Wait(1);
 
   for (const StatusEffectType type :
-       {Flame, Armor, Break, Hanabi, Regeneration, Mana_B, Summon_Regnus, NextHandBoost}) {
+       {Flame, Armor, Break, Hanabi, Regeneration, Mana_B, Summon_Regnus, Summon_Reimu, NextHandBoost}) {
     for (const int side : {kPlayer, kEnemy})
       fighters.ChangeStatusEffect(side, type, type == Hanabi ? 128 : 12);
   }

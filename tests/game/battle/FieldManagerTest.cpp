@@ -98,6 +98,18 @@ TEST_F(FieldTest, OverDriveOfThreeOrMoreSkipsOneRowOfTheEnemy) {
   EXPECT_NE(PlayTurn()["board"][0], nullptr);
 }
 
+TEST_F(FieldTest, AStoredJobOutsideTheRingShowsTheStartingJobWholly) {
+  const auto shown = [&](int job) {
+    Launch({{"Tutorial", 2}, {"Player_Job", job}});
+    Duel(Copies(9, CardOf(1, {{"Heal", 1}})), 100);
+    const auto& icon = dynamic_cast<Image&>(Field("FieldManager", "playerJobIconImage"));
+    return std::tuple(icon.Sprite(), TextOf("FieldManager", "playerJobNameText"),
+                      TextOf("FieldManager", "playerJobExplainText"));
+  };
+  const auto starting = shown(0);
+  for (const int job : {10, 77, -1}) EXPECT_EQ(shown(job), starting) << job;
+}
+
 TEST_F(FieldTest, AutoPlayFillsTheFreeSlotsAndPressesPlay) {
   const Json blow = CardOf(2, {{"Damage", 1}});
   Launch({{"Tutorial", 2}, {"AutoPlay", 2}});

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "game/home/story/StoryBook.h"
 #include "game/ui/HomeRequest.h"
 #include "platform/Format.h"
@@ -221,6 +223,12 @@ TEST_P(Tour, EveryPageAndPanelFits) {
     }
     Call(window, "CloseWindow");
   }
+}
+
+TEST_P(Tour, TheWidestAmountsTheWalletHoldsFitTheirPills) {
+  ReachHome(LateSave({{"Player_Gold", INT_MAX}, {"Player_EXP", INT_MIN}, {"Player_Ticket", INT_MIN + 1}}));
+  EXPECT_EQ(TextOf("StatusBar", "goldText"), "2,147,483,647");
+  Inspect("wallet-widest");
 }
 
 TEST_P(Tour, Home) {
