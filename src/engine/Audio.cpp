@@ -10,6 +10,7 @@
 
 #include "engine/Mixer.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 
 namespace vm {
 namespace {
@@ -38,8 +39,15 @@ class Audio::Worker {
 
  private:
   void Run(std::stop_token stop) {
-    Mixer mixer(Device::AssetFolder() / "sound");
-    while (Job job = NextJob(stop)) job(mixer);
+    std::unique_ptr<Mixer> mixer;
+    try {
+      mixer = Mixer::Make(Device::AssetFolder() / "sound");
+    } catch (const std::runtime_error& error) {
+      Log::Error(std::string("No sound: ") + error.what());
+    }
+    while (Job job = NextJob(stop)) {
+      if (mixer) job(*mixer);
+    }
   }
 
   Job NextJob(std::stop_token stop) {
