@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/art/Theme.h"
 #include "engine/display/Display.h"
 #include "game/define/Definitions.h"
 #include "game/home/TitleManager.h"
@@ -28,8 +29,9 @@ int main(int argc, char** argv) try {
     std::cout << (options.contains("help") ? kUsage : "Vellumark " VELLUMARK_VERSION "\n");
     return 0;
   }
-  // Read beside the save and the scenes. Should this fail, the game's own first use says why.
+  // Read beside the save and the scenes. Should either fail, the game's own first use says why.
   const auto reading = std::async(std::launch::async, [] { vm::Definitions::Get(); });
+  const auto drawing = std::async(std::launch::async, [] { vm::Theme::Get(); });
   vm::Game game({.dataFolder = options["data"], .language = options["lang"], .cloudUrl = options["cloud"]});
   // The start sequence waits a moment in the dark: time enough to open the window and paint the title.
   game.Start();
