@@ -65,9 +65,21 @@ class Audio::Worker {
   std::jthread thread{[this](std::stop_token stop) { Run(stop); }};
 };
 
-Audio::Audio(bool useDevice) : worker(useDevice ? std::make_unique<Worker>() : nullptr) {}
+Audio::Audio(bool useDevice) : useDevice(useDevice) {}
 
 Audio::~Audio() = default;
+
+void Audio::OpenDevice() {
+  if (!useDevice || worker) return;
+  worker = std::make_unique<Worker>();
+  SendLevels();
+  if (isSuspended) worker->Post(&Mixer::Close);
+}
+
+Audio::Worker* Audio::Device() {
+  OpenDevice();
+  return worker.get();
+}
 
 bool Audio::HasEffect(std::string_view name) {
   return HasSource("effects", name, ".sox") || HasSource("effects", name, ".abc");
@@ -82,15 +94,17 @@ void Audio::PlayEffect(std::string_view name) {
 }
 
 void Audio::PlayFeedback(std::string_view name) {
-  if (worker) worker->Post([name = std::string(name)](Mixer& mixer) { mixer.PlayEffect(name); });
+  if (Worker* device = Device())
+    device->Post([name = std::string(name)](Mixer& mixer) { mixer.PlayEffect(name); });
 }
 
 void Audio::PlayMusic(std::string_view name) {
   currentMusic = name;
-  if (worker) worker->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
+  if (Worker* device = Device()) device->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
   if (onPlayed) onPlayed(name);
 }
 
+// Nothing plays until the device opens, and the settings go to it as it does.
 void Audio::StopMusic() {
   currentMusic.clear();
   if (worker) worker->Post(&Mixer::StopMusic);
