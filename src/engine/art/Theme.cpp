@@ -97,6 +97,7 @@ std::unique_ptr<Artwork> Theme::ReadArtwork(const Element& element, Attributes& 
 }
 
 const Artwork* Theme::FindSprite(std::string_view name) const {
+  const std::lock_guard lock(joining);
   if (const auto known = sprites.find(name); known != sprites.end()) return known->second.get();
   const size_t colon = name.find(':');
   if (colon == std::string_view::npos) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,8 @@ class Theme {
   ByName<Palette> palettes;
   ByName<TextStyle> styles;
   ByName<Clip> clips;
-  mutable ByName<std::unique_ptr<Artwork>> sprites;  // Icons join as they are asked for.
+  mutable ByName<std::unique_ptr<Artwork>> sprites;  // Icons join as they are asked for,
+  mutable std::mutex joining;                        // from any thread that compiles a scene.
 };
 
 }  // namespace vm
