@@ -76,7 +76,7 @@ void Audio::OpenDevice() {
   if (isSuspended) worker->Post(&Mixer::Close);
 }
 
-Audio::Worker* Audio::Device() {
+Audio::Worker* Audio::Opened() {
   OpenDevice();
   return worker.get();
 }
@@ -94,13 +94,13 @@ void Audio::PlayEffect(std::string_view name) {
 }
 
 void Audio::PlayFeedback(std::string_view name) {
-  if (Worker* device = Device())
+  if (Worker* device = Opened())
     device->Post([name = std::string(name)](Mixer& mixer) { mixer.PlayEffect(name); });
 }
 
 void Audio::PlayMusic(std::string_view name) {
   currentMusic = name;
-  if (Worker* device = Device()) device->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
+  if (Worker* device = Opened()) device->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
   if (onPlayed) onPlayed(name);
 }
 

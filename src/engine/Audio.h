@@ -57,7 +57,7 @@ class Audio {
   };
 
   /// The open device, opened if need be; null without one.
-  Worker* Device();
+  Worker* Opened();
   void SendLevels();
 
   bool useDevice;

@@ -24,6 +24,7 @@ constexpr float kEmojiAdvance = 1.2f;
 constexpr size_t kGlyphBudget = 2 << 20;
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_LIGHT;
 
+/// FreeType measures in 64ths of a pixel; a whole pixel is one that ink may reach.
 int Pixels(FT_Pos sixtyFourths) {
   return static_cast<int>(std::ceil(static_cast<double>(sixtyFourths) / 64));
 }
