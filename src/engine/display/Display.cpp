@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/art/Theme.h"
 #include "engine/display/Renderer.h"
+#include "engine/text/Fonts.h"
 #include "platform/Clock.h"
 
 namespace vm {
@@ -207,6 +208,7 @@ void Display::Run(Engine& engine, double lastFrame) {
     if (frozen && engine.TimeScale() == 0) engine.SetTimeScale(timeScale);
 
     const bool changed = screen->Show(engine.Root());
+    if (!changed) Fonts::LetGoOfFiles();  // What a still screen needs of them has been drawn.
     const auto millisecondsUntil = [now](double seconds) {
       return std::max(0.0, now + seconds - Clock::Monotonic()) * 1000;
     };

@@ -3,8 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/art/Surface.h"
 
@@ -38,17 +44,52 @@ FT_Library Library() {
   return library.get();
 }
 
-/// One font file, at whichever size was asked for last. FreeType maps the file and reads its tables where
-/// they lie, which keeps a CJK face to a fraction of the memory that a copy of its tables would take.
+std::filesystem::path Installed(const char* file) {
+  for (const char* folder : kFolders) {
+    const auto path = std::filesystem::path("/usr/share/fonts") / folder / file;
+    if (std::filesystem::exists(path)) return path;
+  }
+  throw std::runtime_error(std::string("the font ") + file + " is not installed");
+}
+
+/// A file mapped into memory. Empty when it can't be read.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      void* mapped =
+          mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+      if (mapped != MAP_FAILED) bytes = {static_cast<uint8_t*>(mapped), static_cast<size_t>(status.st_size)};
+    }
+    if (descriptor >= 0) close(descriptor);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (!bytes.empty()) munmap(bytes.data(), bytes.size());
+  }
+
+  /// The system takes back the pages read so far, and reads them again when they are next needed.
+  void LetGo() const {
+    if (!bytes.empty()) madvise(bytes.data(), bytes.size(), MADV_DONTNEED);
+  }
+
+  std::span<uint8_t> bytes;
+};
+
+/// One font file, at whichever size was asked for last. FreeType reads its tables and outlines where they lie
+/// in the mapped file, which keeps a CJK face to a fraction of the memory that a copy of its tables would
+/// take.
 class Font {
  public:
-  explicit Font(const char* file) {
-    for (const char* folder : kFolders) {
-      FT_Face opened = nullptr;
-      const auto path = std::filesystem::path("/usr/share/fonts") / folder / file;
-      if (!face && FT_New_Face(Library(), path.c_str(), 0, &opened) == 0) face.reset(opened);
-    }
-    if (!face) throw std::runtime_error(std::string("the font ") + file + " is not installed");
+  explicit Font(const char* name) : file(Installed(name)) {
+    FT_Face opened = nullptr;
+    if (file.bytes.empty() ||
+        FT_New_Memory_Face(Library(), file.bytes.data(), std::ssize(file.bytes), 0, &opened) != 0)
+      throw std::runtime_error(std::string("the font ") + name + " can't be read");
+    face.reset(opened);
     // A font of coloured pictures comes in fixed sizes; the first serves, resized.
     if (!FT_IS_SCALABLE(face.get()) && face->num_fixed_sizes > 0) FT_Select_Size(face.get(), 0);
   }
@@ -59,16 +100,27 @@ class Font {
       FT_Set_Char_Size(face.get(), 0, steps * 64, 72 / kStepsPerPixel, 72 / kStepsPerPixel);
     return face.get();
   }
+  void LetGo() const { file.LetGo(); }
 
  private:
+  MappedFile file;
   Owned<FT_FaceRec_, FT_Done_Face> face;
   int steps = 0;
 };
 
-Font& FontAt(size_t index) {
+/// Whether glyphs were read since the files were last let go of.
+bool glyphsRead = false;
+
+std::array<std::optional<Font>, std::size(kFiles)>& OpenFonts() {
   Library();  // Made before the fonts, it is undone after them.
   static std::array<std::optional<Font>, std::size(kFiles)> fonts;
+  return fonts;
+}
+
+Font& FontAt(size_t index) {
+  auto& fonts = OpenFonts();
   if (!fonts.at(index)) fonts[index].emplace(kFiles[index]);
+  glyphsRead = true;
   return *fonts[index];
 }
 
@@ -150,6 +202,13 @@ const Glyph& Render(Typeface face, char32_t code, float pixels) {
   const Glyph& glyph = glyphs[Key(face, code, steps)] = Draw(face, code, steps);
   bytes += glyph.picture.pixels.size() * sizeof(Color);
   return glyph;
+}
+
+void LetGoOfFiles() {
+  if (!std::exchange(glyphsRead, false)) return;
+  for (const auto& font : OpenFonts()) {
+    if (font) font->LetGo();
+  }
 }
 
 }  // namespace vm::Fonts
