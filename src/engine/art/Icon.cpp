@@ -1,7 +1,9 @@
 #include "engine/art/Icon.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 
 #include "platform/ContentError.h"
 #include "platform/Device.h"
@@ -51,9 +53,10 @@ Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int w
 std::filesystem::path IconSetFile() { return Device::AssetFolder() / "icons.txt"; }
 
 std::string IconSource::Read() const {
-  std::ifstream in(IconSetFile(), std::ios::binary);
+  // Open for the whole run: icons are painted often, and from more than one thread.
+  static const int file = open(IconSetFile().c_str(), O_RDONLY | O_CLOEXEC);
   std::string path(length, '\0');
-  if (!in.seekg(offset).read(path.data(), std::ssize(path)))
+  if (pread(file, path.data(), path.size(), offset) != std::ssize(path))
     throw ContentError(IconSetFile().string() + ": can't be read; ./play bakes it again");
   return path;
 }
