@@ -25,6 +25,9 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+# A program loads at its start only the libraries whose code it uses: the server's HTTP library, for one, stays
+# out of the game.
+add_link_options(-Wl,--as-needed)
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
@@ -45,7 +48,7 @@ target_precompile_headers(standard_headers PRIVATE ${STANDARD_HEADERS})
 function(add_floor folder)
   get_filename_component(name ${folder} NAME)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/modules/")
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name} PUBLIC ${TOP_FLOOR} PRIVATE ${ARGN})
   if(ARGN)
@@ -54,6 +57,15 @@ function(add_floor folder)
     target_precompile_headers(${name} REUSE_FROM standard_headers)
   endif()
   set(TOP_FLOOR ${name} PARENT_SCOPE)
+endfunction()
+
+# A library of its own, from the sources under src/FOLDER/modules, that the floor loads when it first needs it
+# (platform/Module.h). It sees the floors' headers but links none of their code.
+function(add_module name folder)
+  file(GLOB sources CONFIGURE_DEPENDS src/${folder}/modules/*.cpp)
+  add_library(${name} MODULE ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endfunction()
 
 function(add_program name)

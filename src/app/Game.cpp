@@ -40,6 +40,8 @@ Game::Game(DeviceOptions options)
     : device(std::move(options)), audio(!device.Options().headless), engine(Scenes(), audio) {}
 
 void Game::Start() {
+  // Neither needs the definitions, which are often still being read.
+  for (const char* scene : {"Process", "Title"}) Scenes().Scene(scene);
   data.emplace().InitialProcess();
   data->InitFirebase();
   engine.AddLastingScene("Process");

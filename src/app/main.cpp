@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/art/Theme.h"
 #include "engine/display/Display.h"
 #include "game/define/Definitions.h"
 #include "game/home/TitleManager.h"
@@ -28,15 +29,18 @@ int main(int argc, char** argv) try {
     std::cout << (options.contains("help") ? kUsage : "Vellumark " VELLUMARK_VERSION "\n");
     return 0;
   }
-  // Read beside the save and the scenes. Should this fail, the game's own first use says why.
+  // Read beside the save and the scenes. Should either fail, the game's own first use says why.
   const auto reading = std::async(std::launch::async, [] { vm::Definitions::Get(); });
+  const auto drawing = std::async(std::launch::async, [] { vm::Theme::Get(); });
   vm::Game game({.dataFolder = options["data"], .language = options["lang"], .cloudUrl = options["cloud"]});
-  // The start sequence waits a moment in the dark: time enough to open the window and paint the title.
+  // The start sequence waits a moment in the dark: time enough to open the window and the sound device, and
+  // to paint the title.
   game.Start();
   game.engine.Frame(0);  // Loads the home scene.
   game.engine.Frame(0);  // Begins the wait.
   const double lastFrame = vm::Clock::Monotonic();
   vm::Display display("Vellumark", "bookmarklet:gold");
+  game.audio.OpenDevice();
   display.Prepare(game.engine.Root(), vm::Find<vm::TitleManager>()->TitlePanel());
   malloc_trim(0);  // Gives back what loading and painting have used.
   display.Run(game.engine, lastFrame);

@@ -10,6 +10,7 @@
 
 #include "engine/Mixer.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 
 namespace vm {
 namespace {
@@ -38,8 +39,15 @@ class Audio::Worker {
 
  private:
   void Run(std::stop_token stop) {
-    Mixer mixer(Device::AssetFolder() / "sound");
-    while (Job job = NextJob(stop)) job(mixer);
+    std::unique_ptr<Mixer> mixer;
+    try {
+      mixer = Mixer::Make(Device::AssetFolder() / "sound");
+    } catch (const std::runtime_error& error) {
+      Log::Error(std::string("No sound: ") + error.what());
+    }
+    while (Job job = NextJob(stop)) {
+      if (mixer) job(*mixer);
+    }
   }
 
   Job NextJob(std::stop_token stop) {
@@ -57,9 +65,21 @@ class Audio::Worker {
   std::jthread thread{[this](std::stop_token stop) { Run(stop); }};
 };
 
-Audio::Audio(bool useDevice) : worker(useDevice ? std::make_unique<Worker>() : nullptr) {}
+Audio::Audio(bool useDevice) : useDevice(useDevice) {}
 
 Audio::~Audio() = default;
+
+void Audio::OpenDevice() {
+  if (!useDevice || worker) return;
+  worker = std::make_unique<Worker>();
+  SendLevels();
+  if (isSuspended) worker->Post(&Mixer::Close);
+}
+
+Audio::Worker* Audio::Opened() {
+  OpenDevice();
+  return worker.get();
+}
 
 bool Audio::HasEffect(std::string_view name) {
   return HasSource("effects", name, ".sox") || HasSource("effects", name, ".abc");
@@ -74,15 +94,17 @@ void Audio::PlayEffect(std::string_view name) {
 }
 
 void Audio::PlayFeedback(std::string_view name) {
-  if (worker) worker->Post([name = std::string(name)](Mixer& mixer) { mixer.PlayEffect(name); });
+  if (Worker* device = Opened())
+    device->Post([name = std::string(name)](Mixer& mixer) { mixer.PlayEffect(name); });
 }
 
 void Audio::PlayMusic(std::string_view name) {
   currentMusic = name;
-  if (worker) worker->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
+  if (Worker* device = Opened()) device->Post([name = currentMusic](Mixer& mixer) { mixer.PlayMusic(name); });
   if (onPlayed) onPlayed(name);
 }
 
+// Nothing plays until the device opens, and the settings go to it as it does.
 void Audio::StopMusic() {
   currentMusic.clear();
   if (worker) worker->Post(&Mixer::StopMusic);

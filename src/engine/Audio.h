@@ -10,8 +10,12 @@ namespace vm {
 /// Overlapping effects and one looping tune. No call waits for the sound device, and none needs one.
 class Audio {
  public:
+  /// With `useDevice`, the device opens with the first sound or at `OpenDevice`, whichever comes first.
   explicit Audio(bool useDevice);
   ~Audio();
+
+  /// Opening the device waits on the system's sound service; the start calls this where it has time to.
+  void OpenDevice();
 
   /// These ask the sources under content/sound, so they hold before anything is baked.
   static bool HasEffect(std::string_view name);
@@ -51,9 +55,12 @@ class Audio {
     float Gain() const { return mute ? 0 : volume; }
   };
 
+  /// The open device, opened if need be; null without one.
+  Worker* Opened();
   void SendLevels();
 
-  std::unique_ptr<Worker> worker;  // Null without a device.
+  bool useDevice;
+  std::unique_ptr<Worker> worker;  // Null until the device opens.
   Level effects;
   Level music;
   std::string currentMusic;

@@ -63,6 +63,12 @@ T Parse(std::string_view word, std::string_view name, Place place) {
   return number;
 }
 
+/// One bit of 64 for a name. A widget asks for thirty names or so, of which an element has a few: most
+/// questions end here.
+uint64_t Sign(std::string_view name) {
+  return name.empty() ? 1 : uint64_t{1} << ((name.size() * 7 + name.front() + name.back()) % 64);
+}
+
 }  // namespace
 
 void Place::Fail(std::string_view problem) const {
@@ -85,7 +91,12 @@ std::vector<Element> ReadMarkupFolder(const std::filesystem::path& folder) {
   return roots;
 }
 
+Attributes::Attributes(const std::vector<Attribute>& list, Place place) : place(place), list(list) {
+  for (const Attribute& attribute : list) present |= Sign(attribute.name);
+}
+
 const std::string* Attributes::Take(std::string_view name) {
+  if (!(present & Sign(name))) return nullptr;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].name != name) continue;
     read |= uint64_t{1} << (i % 64);

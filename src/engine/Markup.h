@@ -37,7 +37,7 @@ std::vector<Element> ReadMarkupFolder(const std::filesystem::path& folder);
 class Attributes {
  public:
   explicit Attributes(const Element& element) : Attributes(element.attributes, element.place) {}
-  Attributes(const std::vector<Attribute>& list, Place place) : place(place), list(list) {}
+  Attributes(const std::vector<Attribute>& list, Place place);
 
   bool Has(std::string_view name) { return Take(name) != nullptr; }
   std::string String(std::string_view name, std::string_view fallback = "");
@@ -63,7 +63,8 @@ class Attributes {
   size_t IndexOfWord(std::string_view name, std::initializer_list<std::string_view> words);
 
   const std::vector<Attribute>& list;
-  uint64_t read = 0;  // One bit an attribute.
+  uint64_t read = 0;     // One bit an attribute.
+  uint64_t present = 0;  // A bit for each name's `Sign`.
 };
 
 }  // namespace vm

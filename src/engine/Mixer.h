@@ -22,31 +22,22 @@ class SoundDriver {
 /// A missing device or file is silence.
 class Mixer {
  public:
-  /// Opens the device. `folder` holds effects/ and music/.
-  explicit Mixer(std::filesystem::path folder);
-  ~Mixer();
+  /// Loads the module vellumark-mixer, with the sound library and its codecs, and opens the device.
+  /// `folder` holds effects/ and music/. Throws std::runtime_error when the module is missing.
+  static std::unique_ptr<Mixer> Make(const std::filesystem::path& folder);
+  virtual ~Mixer() = default;
 
-  void Open();
+  virtual void Open() = 0;
   /// Frees the device and all that is loaded, and remembers where the tune stood.
-  void Close();
+  virtual void Close() = 0;
 
-  void PlayEffect(const std::string& name);
-  void PlayMusic(const std::string& name);
-  void StopMusic();
-  void SetGains(float effects, float music);
-
- private:
-  struct Output;
-
-  void StartTune();
-  void ApplyGains();
-
-  std::filesystem::path folder;
-  std::unique_ptr<Output> output;  // Null while closed.
-  std::string tune;
-  double tuneSeconds = 0;
-  float effectGain = 1;
-  float musicGain = 1;
+  virtual void PlayEffect(const std::string& name) = 0;
+  virtual void PlayMusic(const std::string& name) = 0;
+  virtual void StopMusic() = 0;
+  virtual void SetGains(float effects, float music) = 0;
 };
+
+/// The entry of the module vellumark-mixer.
+using MakeMixer = void(const std::filesystem::path& folder, std::unique_ptr<Mixer>& made);
 
 }  // namespace vm

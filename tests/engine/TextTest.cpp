@@ -43,5 +43,13 @@ TEST(Fonts, FallBackToEmoji) {
   EXPECT_FALSE(Fonts::Has(0x10fffd));
 }
 
+TEST(Fonts, ReadTheFilesAgainOnceLetGo) {
+  Fonts::Render(Typeface::Sans, U'字', 40);
+  Fonts::LetGoOfFiles();
+  const Bitmap& picture = Fonts::Render(Typeface::Sans, U'漢', 40).picture;
+  EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](Color pixel) { return pixel.a > 200; }));
+  EXPECT_GT(Fonts::Advance(Typeface::Serif, U'語'), 0.9f);
+}
+
 }  // namespace
 }  // namespace vm

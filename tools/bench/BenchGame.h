@@ -18,7 +18,11 @@ class BenchGame {
   /// Whether `Draw` stops at the list of things to draw, or also paints it, in software.
   enum Drawing { kListed, kPainted };
 
-  explicit BenchGame(int64_t drawing = kListed) : paints(drawing == kPainted) {
+  explicit BenchGame(int64_t drawing = kListed, const Json& prefs = Json::object())
+      : pilot(
+            {.dataFolder = folder.Path(), .language = "en", .manualClock = "2026-09-01T09:00:00", .seed = 1},
+            prefs),
+        paints(drawing == kPainted) {
     pilot.Wait(0.3);
     pilot.Call("TitleManager", "OnStartButtonClicked");
     pilot.Wait(1);
@@ -45,8 +49,7 @@ class BenchGame {
   }
 
   TempFolder folder;
-  Pilot pilot{
-      {.dataFolder = folder.Path(), .language = "en", .manualClock = "2026-09-01T09:00:00", .seed = 1}};
+  Pilot pilot;
 
  private:
   ScreenCapture capture;

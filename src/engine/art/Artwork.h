@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class Paintable {
 
  private:
   static uint64_t NextId() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last = 0;  // Scenes are compiled on several threads.
     return ++last;
   }
 };

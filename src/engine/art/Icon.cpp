@@ -1,7 +1,12 @@
 #include "engine/art/Icon.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "platform/ContentError.h"
+#include "platform/Device.h"
 #include "platform/Format.h"
 
 namespace vm {
@@ -45,18 +50,30 @@ Bitmap PaintPath(std::string_view path, Rect view, const Palette& palette, int w
   return Bitmap::FromSvg(svg, width, height);
 }
 
-Icon::Icon(std::string_view path, Palette palette) : path(path), palette(std::move(palette)) {
+std::filesystem::path IconSetFile() { return Device::AssetFolder() / "icons.txt"; }
+
+std::string IconSource::Read() const {
+  // Open for the whole run: icons are painted often, and from more than one thread.
+  static const int file = open(IconSetFile().c_str(), O_RDONLY | O_CLOEXEC);
+  std::string path(length, '\0');
+  if (pread(file, path.data(), path.size(), offset) != std::ssize(path))
+    throw ContentError(IconSetFile().string() + ": can't be read; ./play bakes it again");
+  return path;
+}
+
+Icon::Icon(IconSource source, Palette palette) : source(source), palette(std::move(palette)) {
   square = true;
   glow = this->palette.glow;
 }
 
 Bitmap Icon::Paint(int width, int height, float) const {
-  return PaintPath(path, kIconView, palette, width, height);
+  return PaintPath(source.Read(), kIconView, palette, width, height);
 }
 
 Bitmap Icon::PaintTurned(int size, float degrees) const {
   if (degrees == 0) return Paint(size, size, 1);
-  return PaintPath(path, kIconView.Grown(kIconView.w / 4), palette, size * 3 / 2, size * 3 / 2, degrees);
+  return PaintPath(source.Read(), kIconView.Grown(kIconView.w / 4), palette, size * 3 / 2, size * 3 / 2,
+                   degrees);
 }
 
 }  // namespace vm

@@ -122,7 +122,7 @@ Palette ReadPalette(Attributes& a, const Theme& theme) {
 
 /// One icon standing on a point, or `count` of them of varied size standing in a line up to `to`.
 Layer Icons(Attributes& a, const Theme& theme) {
-  return [icon = std::make_shared<Icon>(theme.IconPath(a.Required("name"), a.place), ReadPalette(a, theme)),
+  return [icon = std::make_shared<Icon>(theme.IconNamed(a.Required("name"), a.place), ReadPalette(a, theme)),
           at = ReadPoint(a, 100), size = a.Number("size", 100), flip = a.Flag("flip", false),
           turn = a.Number("turn", 0), alpha = a.Number("alpha", 1), count = a.Integer("count", 1),
           to = a.Number("to", 100), spread = a.Number("spread", 0), seed = a.Integer("seed", 1)](Bitmap& b) {

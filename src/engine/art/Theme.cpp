@@ -51,15 +51,14 @@ Theme::Theme() {
 }
 
 void Theme::ReadIcons() {
-  const auto file = Device::AssetFolder() / "icons.txt";
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": missing; ./play bakes it");
-  iconText.resize(std::filesystem::file_size(file));
-  in.read(iconText.data(), std::ssize(iconText));
-  for (std::string_view rest = iconText; !rest.empty();) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    icons[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
-    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  std::ifstream in(IconSetFile());
+  if (!in) throw ContentError(IconSetFile().string() + ": missing; ./play bakes it");
+  // Only where each outline lies is kept; an icon reads its own when it is painted.
+  std::streamoff offset = 0;
+  for (std::string line; std::getline(in, line); offset += std::ssize(line) + 1) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos)
+      icons[line.substr(0, tab)] = {offset + static_cast<std::streamoff>(tab) + 1, line.size() - tab - 1};
   }
 }
 
@@ -98,6 +97,7 @@ std::unique_ptr<Artwork> Theme::ReadArtwork(const Element& element, Attributes& 
 }
 
 const Artwork* Theme::FindSprite(std::string_view name) const {
+  const std::lock_guard lock(joining);
   if (const auto known = sprites.find(name); known != sprites.end()) return known->second.get();
   const size_t colon = name.find(':');
   if (colon == std::string_view::npos) return nullptr;
@@ -146,7 +146,7 @@ const Clip& Theme::ClipNamed(std::string_view name, Place place) const {
   return Lookup(clips, name, "clip", place);
 }
 
-std::string_view Theme::IconPath(std::string_view name, Place place) const {
+const IconSource& Theme::IconNamed(std::string_view name, Place place) const {
   return Lookup(icons, name, "icon", place);
 }
 

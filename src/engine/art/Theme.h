@@ -2,9 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Markup.h"
@@ -43,7 +43,7 @@ class Theme {
   Color ColorNamed(std::string_view text, Place place = {}) const;
   const Palette& PaletteNamed(std::string_view name, Place place = {}) const;
   const Clip& ClipNamed(std::string_view name, Place place = {}) const;
-  std::string_view IconPath(std::string_view name, Place place) const;
+  const IconSource& IconNamed(std::string_view name, Place place) const;
 
   Color ReadColor(Attributes& attributes, std::string_view name, Color fallback = kWhite) const;
   std::vector<Color> ReadColors(Attributes& attributes, std::string_view name, Color fallback = kWhite) const;
@@ -59,13 +59,13 @@ class Theme {
   void Define(const Element& element);
   std::unique_ptr<Artwork> ReadArtwork(const Element& element, Attributes& attributes) const;
 
-  std::string iconText;
-  std::unordered_map<std::string_view, std::string_view> icons;
+  ByName<IconSource> icons;
   ByName<Color> colors;
   ByName<Palette> palettes;
   ByName<TextStyle> styles;
   ByName<Clip> clips;
-  mutable ByName<std::unique_ptr<Artwork>> sprites;  // Icons join as they are asked for.
+  mutable ByName<std::unique_ptr<Artwork>> sprites;  // Icons join as they are asked for,
+  mutable std::mutex joining;                        // from any thread that compiles a scene.
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/art/Theme.h"
 #include "engine/display/Renderer.h"
+#include "engine/text/Fonts.h"
 #include "platform/Clock.h"
 
 namespace vm {
@@ -207,12 +208,15 @@ void Display::Run(Engine& engine, double lastFrame) {
     if (frozen && engine.TimeScale() == 0) engine.SetTimeScale(timeScale);
 
     const bool changed = screen->Show(engine.Root());
+    if (!changed) Fonts::LetGoOfFiles();  // What a still screen needs of them has been drawn.
     const auto millisecondsUntil = [now](double seconds) {
-      return static_cast<int>(std::max(0.0, now + seconds - Clock::Monotonic()) * 1000);
+      return std::max(0.0, now + seconds - Clock::Monotonic()) * 1000;
     };
     SDL_Delay(static_cast<Uint32>(millisecondsUntil(kFrame)));
     if (changed || engine.Quitting()) continue;
-    SDL_WaitEventTimeout(nullptr, millisecondsUntil(screen->minimised ? 1 : engine.SecondsUntilDue()));
+    // Woken a moment before a timer is due, the loop would find it pending and lose a whole frame.
+    const double due = screen->minimised ? 1 : engine.SecondsUntilDue();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(millisecondsUntil(due))));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneLibrary.h"
 
+#include <atomic>
 #include <charconv>
+#include <future>
 
 #include "engine/widgets/Particles.h"
 #include "engine/widgets/ScrollView.h"
@@ -12,6 +14,8 @@
 
 namespace vm {
 namespace {
+
+constexpr int kCompilers = 4;
 
 template <class Widget>
 std::unique_ptr<Node> Make() {
@@ -112,11 +116,8 @@ const Blueprint& SceneLibrary::Scene(std::string_view name) {
   if (source == sceneSources.end()) throw ContentError(Format("there is no scene '{0}'", name));
   const Element& whole = source->second;
   Blueprint scene = Compile(templates.Expand({whole.tag, whole.attributes, {}, whole.place}));
-  // Expanded markup is bulky. Taken a piece at a time, the next piece reuses the memory of the last.
-  for (const Element& piece : whole.children) {
-    for (const Element& child : templates.Expand({whole.tag, {}, {piece}, whole.place}).children)
-      scene.children.push_back(Compile(child));
-  }
+  for (std::vector<Blueprint>& piece : CompilePieces(whole))
+    std::ranges::move(piece, std::back_inserter(scene.children));
   NumberNamesakes(scene.children);
   return scenes[source->first] = std::move(scene);
 }
@@ -125,6 +126,25 @@ const Blueprint& SceneLibrary::Template(std::string_view name) {
   if (const auto ready = prefabs.find(name); ready != prefabs.end()) return ready->second;
   if (!templates.Has(name)) throw ContentError(Format("there is no template '{0}'", name));
   return prefabs[std::string(name)] = Compile(templates.Expand({.tag = std::string(name)}));
+}
+
+// The pieces of a scene stand alone, and compiling the home scene is most of the start's work: a few threads
+// share them. Expanded markup is bulky; taken a piece at a time, the next piece reuses the memory of the
+// last.
+std::vector<std::vector<Blueprint>> SceneLibrary::CompilePieces(const Element& scene) const {
+  std::vector<std::vector<Blueprint>> pieces(scene.children.size());
+  std::atomic<size_t> next = 0;
+  const auto compile = [&] {
+    for (size_t i = next++; i < pieces.size(); i = next++) {
+      const Element expanded = templates.Expand({scene.tag, {}, {scene.children[i]}, scene.place});
+      for (const Element& child : expanded.children) pieces[i].push_back(Compile(child));
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (int i = 1; i < kCompilers; ++i) helpers.push_back(std::async(std::launch::async, compile));
+  compile();
+  for (auto& helper : helpers) helper.get();
+  return pieces;
 }
 
 Blueprint SceneLibrary::Compile(const Element& element) const {

@@ -18,6 +18,7 @@ class SceneLibrary {
 
  private:
   Blueprint Compile(const Element& element) const;
+  std::vector<std::vector<Blueprint>> CompilePieces(const Element& scene) const;
 
   const Catalogue& catalogue;
   TemplateSet templates;

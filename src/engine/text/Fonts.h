@@ -16,5 +16,8 @@ bool Has(char32_t code);
 float Advance(Typeface face, char32_t code);
 /// Good until the next call.
 const Glyph& Render(Typeface face, char32_t code, float pixels);
+/// Lets the system take back the pages of the font files that glyphs were read from. A CJK file is 20 MB,
+/// over which a few lines of text touch pages by the hundred; whatever is needed again is read again.
+void LetGoOfFiles();
 
 }  // namespace vm::Fonts
