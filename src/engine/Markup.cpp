@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <mutex>
 #include <pugixml.hpp>
 #include <set>
 
@@ -12,12 +13,20 @@
 namespace vm {
 namespace {
 
+/// The one lasting copy of a file's name, for places to point at. The art and the scenes are read on
+/// different threads.
+const std::string& Named(std::string name) {
+  static std::mutex guard;
+  static std::set<std::string> names;
+  const std::lock_guard lock(guard);
+  return *names.insert(std::move(name)).first;
+}
+
 /// Turns a parsed file into elements that know their lines.
 class FileReader {
  public:
   explicit FileReader(const std::filesystem::path& path) : text(std::filesystem::file_size(path), '\0') {
-    static std::set<std::string> names;  // Places point here for as long as the process lives.
-    place = {&*names.insert(std::filesystem::canonical(path).string()).first, 1};
+    place = {&Named(std::filesystem::canonical(path).string()), 1};
     std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
   }
 
