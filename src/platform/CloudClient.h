@@ -9,13 +9,20 @@
 
 namespace vm {
 
+/// Why a call failed: the server's status when it refused (0 when no answer could be read), and the server's
+/// or this client's own words, which are meant for the log.
+struct CloudFailure {
+  int status = 0;
+  std::string message;
+};
+
 /// The game's side of the backup service. Every call returns at once and is answered from a later `Poll`.
 class CloudClient {
  public:
   using OnDone = std::function<void()>;
   using OnUser = std::function<void(const std::string& uid)>;
   using OnRecord = std::function<void(const std::optional<std::string>& record)>;
-  using OnFailure = std::function<void(const std::string& message)>;
+  using OnFailure = std::function<void(const CloudFailure& failure)>;
 
   CloudClient();
   ~CloudClient();

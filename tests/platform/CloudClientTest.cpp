@@ -47,7 +47,9 @@ class CloudClientTest : public DeviceTest {
   }
 
   std::string outcome;
-  CloudClient::OnFailure onFailure = [this](const std::string& message) { outcome = "failed: " + message; };
+  CloudClient::OnFailure onFailure = [this](const CloudFailure& failure) {
+    outcome = "failed " + std::to_string(failure.status) + ": " + failure.message;
+  };
 };
 
 TEST_F(CloudClientTest, TheServiceInsideTheGameAndAServerBehaveAlike) {
@@ -56,7 +58,7 @@ TEST_F(CloudClientTest, TheServiceInsideTheGameAndAServerBehaveAlike) {
   for (const std::string& url : {std::string(), server.Url() + "/"}) {
     Connect(url);
     EXPECT_EQ(SignUp(), "signed in");
-    EXPECT_EQ(SignUp(), "failed: This e-mail address already has an account.");
+    EXPECT_EQ(SignUp(), "failed 409: This e-mail address already has an account.");
     EXPECT_EQ(Read(), "none");
     EXPECT_EQ(Write(R"({"data":"x"})"), "written");
     EXPECT_EQ(Read(), R"({"data":"x"})");
@@ -115,9 +117,11 @@ TEST_F(CloudClientTest, AServerThatTalksNonsenseIsSilentOrIsDownEndsInFailure) {
     EXPECT_THAT(Write("{}"), StartsWith("failed")) << status;
     EXPECT_THAT(Read(), StartsWith("failed")) << status;
   }
+  reply = {503, R"({"error":"Busy."})"};
+  EXPECT_EQ(SignUp(), "failed 503: Busy.");
   reply = {};
   Client().timeoutSeconds = 0.1;
-  EXPECT_THAT(SignUp(), HasSubstr("in time"));
+  EXPECT_THAT(SignUp(), testing::AllOf(StartsWith("failed 0: "), HasSubstr("in time")));
 
   release.set_value();
   server.stop();

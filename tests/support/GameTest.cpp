@@ -1,6 +1,10 @@
 #include "support/GameTest.h"
 
+#include <regex>
+
+#include "engine/text/RichText.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/define/Language.h"
 #include "game/state/GameDataKeys.h"
 #include "pilot/Screen.h"
 #include "platform/Clock.h"
@@ -10,6 +14,13 @@ namespace vm {
 namespace {
 
 constexpr double kFade = 0.45;
+
+/// Kana and ideographs: what every Japanese sentence has. The full-width punctuation of a few English texts
+/// ("CLEAR：0/4") is theirs.
+bool IsJapaneseLetter(char32_t code) {
+  return (code >= 0x3040 && code <= 0x30ff) || (code >= 0x3400 && code <= 0x9fff) ||
+         (code >= 0xff66 && code <= 0xff9f);
+}
 
 }  // namespace
 
@@ -93,6 +104,7 @@ void GameTest::Tap(Node& node) {
   pilot->Tap(node);
   Wait(kFade);
   ExpectTextsToFit();
+  ExpectOneLanguage();
 }
 
 void GameTest::Press(std::string_view callOrText) {
@@ -155,8 +167,24 @@ void GameTest::ExpectTextsToFit() {
   }
 }
 
+void GameTest::ExpectOneLanguage() {
+  // Names stand in both languages ("Noto Sans CJK, SQLite"); a sentence ends in a stop.
+  static const std::regex kEnglishSentence("[A-Za-z']+[ ,-]+[A-Za-z']+[ ,-]+[A-Za-z']+[.!?]");
+  for (Node* node : Screen::Nodes()) {
+    const auto* text = dynamic_cast<Text*>(node);
+    if (!text) continue;
+    const std::string& shown = text->GetText();
+    const bool wrong = IsJapanese() ? std::regex_search(shown, kEnglishSentence)
+                                    : std::ranges::any_of(ReadRichText(shown), [](const Letter& letter) {
+                                        return IsJapaneseLetter(letter.code);
+                                      });
+    if (wrong) ADD_FAILURE() << Screen::PathOf(*text) << " is in the other language: " << shown;
+  }
+}
+
 void GameTest::Inspect(std::string_view name) {
   ExpectTextsToFit();
+  ExpectOneLanguage();
   const char* shots = std::getenv("VELLUMARK_SHOTS");
   if (!shots) return;
   std::filesystem::create_directories(shots);

@@ -44,6 +44,9 @@ class GameTest : public testing::Test {
   static bool IsOpen(std::string_view component);
   static bool Shows(std::string_view partOfText);
   static void ExpectTextsToFit();
+  /// Fails for every shown text of the other language: Japanese in an English run, an English sentence in a
+  /// Japanese one.
+  static void ExpectOneLanguage();
   /// Checks that every text fits. With VELLUMARK_SHOTS set to a folder, also saves NAME-LANGUAGE.png there.
   void Inspect(std::string_view name);
 

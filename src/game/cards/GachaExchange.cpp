@@ -4,6 +4,7 @@
 #include "game/define/Definitions.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/Glossed.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 
@@ -66,8 +67,7 @@ void GachaExchangeManager::OpenConfirmPanel(int cardId, int cost, const std::str
 }
 
 void GachaExchangeManager::Say(std::string_view japanese, std::string_view english, int cost, bool asking) {
-  confirmText.SetText(Format(japanese, cost));
-  confirmPanel.Child<Text>("english").SetText(Format(Localized("", english), cost));
+  ShowGlossed(confirmText, Format(japanese, cost), Format(english, cost));
   yesButton.SetActive(asking);
   noButton.SetActive(asking);
   closeButton.SetActive(!asking);

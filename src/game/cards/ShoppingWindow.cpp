@@ -3,6 +3,7 @@
 #include "game/define/Definitions.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/Glossed.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -85,9 +86,8 @@ void ShoppingWindow::ShowResourceDialog(bool isGold, int missingAmount) {
     Data::instance->SendCoinGachaRetry();
   } else {
     Data::instance->SendOneMoreGacha();
-    ticketDialogText.SetText(Format("ガチャ券が<color=Red>{0}枚</color>不足しています。", missingAmount));
-    Ticket.Child<Text>("english").SetText(
-        Format(Localized("", "You need <color=red>{0}</color> more."), missingAmount));
+    ShowGlossed(ticketDialogText, Format("ガチャ券が<color=Red>{0}枚</color>不足しています。", missingAmount),
+                Format("You need <color=red>{0}</color> more.", missingAmount));
   }
   PlaySE(SEName::DecideA);
 }

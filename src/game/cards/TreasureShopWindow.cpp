@@ -2,6 +2,7 @@
 
 #include "game/define/Definitions.h"
 #include "game/state/Data.h"
+#include "game/ui/Glossed.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -70,8 +71,7 @@ void TreasureShopWindow::UpdateItemDisplay() {
     button.SetActive(dailyItems[slot] != 0);
     if (!button.Active()) continue;
     const Deal& deal = kDeals[slot];
-    itemTexts.at(slot)->SetText(deal.description);
-    button.Child<Text>("english").SetText(Localized("", deal.EnglishName()));
+    ShowGlossed(*itemTexts.at(slot), deal.description, deal.EnglishName());
     button.Child<Image>("picture").SetSprite(deal.Picture());
     button.Child<Image>("currency").SetSprite(deal.gold ? "two-coins:gold" : "cut-diamond:tide");
     button.Child<Text>("price").SetText(Grouped(deal.gold + deal.gems));
@@ -98,8 +98,7 @@ void TreasureShopWindow::PurchaseItem(int index) {
 void TreasureShopWindow::Say(std::string_view japanese, std::string_view english, std::string_view picture) {
   dialog.SetActive(true);
   dialog.Child<Image>("picture").SetSprite(picture);
-  dialog.Child<Text>("message").SetText(japanese);
-  dialog.Child<Text>("english").SetText(Localized("", english));
+  ShowGlossed(dialog.Child<Text>("message"), japanese, english);
 }
 
 }  // namespace vm

@@ -21,4 +21,12 @@ struct Bilingual {
   std::string Get() const { return Localized(jp, en); }
 };
 
+/// A text made while the game runs, in both languages.
+struct Phrase {
+  std::string jp;
+  std::string en;
+
+  std::string Get() const { return Localized(jp, en); }
+};
+
 }  // namespace vm

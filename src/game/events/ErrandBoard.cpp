@@ -7,6 +7,7 @@
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
 #include "game/ui/GiftView.h"
+#include "game/ui/Glossed.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -143,8 +144,8 @@ void ErrandBoard::UpdateImmediateQuestImageVisibility() {
 
 void ErrandBoard::UpdateCooldownText() {
   const auto seconds = static_cast<int64_t>(TimeQuestManager::GetRemainingSeconds());
-  cooldownText.SetText(
-      Format("出現まで: {0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+  const std::string left = Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  ShowGlossed(cooldownText, "出現まで: " + left, "in " + left);
 }
 
 void ErrandBoard::OpenScoreWindow() {

@@ -3,6 +3,7 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
+#include "game/ui/Glossed.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -81,7 +82,11 @@ void StarDailyBonus::UpdateDailyStarUI(bool animateSlider) {
 
 void StarDailyBonus::ShowClearsLeft(int count) {
   const int left = (count < Reward1Threshold ? Reward1Threshold : Reward2Threshold) - count;
-  dailyStarRemainText1.SetText(left > 0 ? Format("あと{0}回", left) : "また明日…\nもらえるよ");
+  if (left > 0) {
+    ShowGlossed(dailyStarRemainText1, Format("あと{0}回", left), Format("{0} to go", left));
+  } else {
+    ShowGlossed(dailyStarRemainText1, "また明日…\nもらえるよ", "More\ntomorrow");
+  }
   remainNote.SetText(
       left > 0 ? Format(Localized("あと{0}回クリアで星の結晶", "{0} more to the next Star Crystal"), left)
                : Localized("今日の結晶は受け取り済み", "More Star Crystals tomorrow"));

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/services/FirebaseDataManager.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/Glossed.h"
 #include "platform/Log.h"
 
 namespace vm {
@@ -13,7 +14,7 @@ void DataTransferUI::Open() {
   node.SetActive(true);
   PlaySE(SEName::DecideA);
   EnableTransfer(false);
-  SetStatus("メールとパスワードを入力してください");
+  SetStatus("メールとパスワードを入力してください", "Enter your e-mail address and a password.");
 }
 
 void DataTransferUI::Close() {
@@ -23,58 +24,69 @@ void DataTransferUI::Close() {
   PlaySE(SEName::DecideB);
 }
 
-void DataTransferUI::SetStatus(const std::string& text) {
-  if (!restored) statusText.SetText(text);
+void DataTransferUI::SetStatus(const std::string& text, const std::string& english) {
+  if (!restored) ShowGlossed(statusText, text, english);
   Log::Info("[DataTransferUI] " + text);
 }
 
 void DataTransferUI::OnLoginClicked() {
-  if (!BeginSignIn("ログイン処理中...")) return;
-  Backup().SignInWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("ログイン済み ✅"),
-                           Refused("ログイン失敗 ❌"));
+  if (!BeginSignIn({"ログイン処理中...", "Signing in…"})) return;
+  Backup().SignInWithEmail(emailInput.GetText(), passwordInput.GetText(),
+                           SignedIn({"ログイン済み ✅", "Signed in ✅"}),
+                           Refused({"ログイン失敗 ❌", "Sign-in failed ❌"}));
 }
 
 void DataTransferUI::OnSignUpClicked() {
-  if (!BeginSignIn("新規登録処理中...")) return;
-  Backup().SignUpWithEmail(emailInput.GetText(), passwordInput.GetText(), SignedIn("登録＆ログイン完了 ✅"),
-                           Refused("新規登録失敗 ❌"));
+  if (!BeginSignIn({"新規登録処理中...", "Signing up…"})) return;
+  Backup().SignUpWithEmail(emailInput.GetText(), passwordInput.GetText(),
+                           SignedIn({"登録＆ログイン完了 ✅", "Signed up and signed in ✅"}),
+                           Refused({"新規登録失敗 ❌", "Sign-up failed ❌"}));
 }
 
 void DataTransferUI::OnUploadClicked() {
-  SetStatus("アップロード中...");
+  SetStatus("アップロード中...", "Uploading…");
   Backup().UploadPlayerPrefs(
-      [this] { SetStatus("アップロード完了 ✅\nデータをクラウドに保存しました"); },
-      [this](const std::string& message) { SetStatus("アップロード失敗 ❌\n" + message); });
+      [this] {
+        SetStatus("アップロード完了 ✅\nデータをクラウドに保存しました",
+                  "Uploaded ✅\nYour progress is saved in the cloud.");
+      },
+      Failed({"アップロード失敗 ❌", "Upload failed ❌"}));
 }
 
 void DataTransferUI::OnDownloadClicked() {
-  SetStatus("ダウンロード中...");
-  Backup().DownloadPlayerPrefs(
-      [this] { AskForRestart(); },
-      [this](const std::string& message) { SetStatus("ダウンロード失敗 ❌\n" + message); });
+  SetStatus("ダウンロード中...", "Downloading…");
+  Backup().DownloadPlayerPrefs([this] { AskForRestart(); },
+                               Failed({"ダウンロード失敗 ❌", "Download failed ❌"}));
 }
 
-bool DataTransferUI::BeginSignIn(const std::string& status) {
+bool DataTransferUI::BeginSignIn(const Phrase& status) {
   if (emailInput.GetText().empty() || passwordInput.GetText().empty()) {
-    SetStatus("エラー: メールとパスワードを入力してください");
+    SetStatus("エラー: メールとパスワードを入力してください",
+              "Enter both your e-mail address and a password.");
     return false;
   }
   EnableSignIn(false);
-  SetStatus(status);
+  SetStatus(status.jp, status.en);
   return true;
 }
 
-DataTransferUI::OnText DataTransferUI::SignedIn(std::string heading) {
+DataTransferUI::OnText DataTransferUI::SignedIn(Phrase heading) {
   return [this, heading](const std::string& uid) {
-    SetStatus(heading + "\nUID: " + uid);
+    SetStatus(heading.jp + "\nUID: " + uid, heading.en + "\nUID: " + uid);
     EnableSignIn(true);
     EnableTransfer(true);
   };
 }
 
-DataTransferUI::OnText DataTransferUI::Refused(std::string heading) {
-  return [this, heading](const std::string& message) {
-    SetStatus(heading + "\n" + message);
+FirebaseDataManager::OnFailure DataTransferUI::Failed(Phrase heading) {
+  return [this, heading](const Phrase& message) {
+    SetStatus(heading.jp + "\n" + message.jp, heading.en + "\n" + message.en);
+  };
+}
+
+FirebaseDataManager::OnFailure DataTransferUI::Refused(Phrase heading) {
+  return [this, failed = Failed(std::move(heading))](const Phrase& message) {
+    failed(message);
     EnableSignIn(true);
   };
 }
@@ -87,7 +99,7 @@ void DataTransferUI::EnableTransfer(bool enabled) {
 }
 
 void DataTransferUI::AskForRestart() {
-  SetStatus("引継ぎ完了 ✅\nゲームを再起動してください");
+  SetStatus("引継ぎ完了 ✅\nゲームを再起動してください", "Transfer complete ✅\nPlease restart the game.");
   restored = true;
   for (Node* part : untilRestored) part->SetActive(false);
   for (Node* part : onceRestored) part->SetActive(true);

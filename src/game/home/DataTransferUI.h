@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
+#include "game/services/FirebaseDataManager.h"
 
 namespace vm {
 
@@ -16,7 +17,8 @@ class DataTransferUI : public Component {
   void Open();
   /// After a download this quits: the running game no longer matches its save.
   void Close();
-  void SetStatus(const std::string& text);
+  /// `text` is the Japanese that the panel has always shown; an English screen shows `english` instead.
+  void SetStatus(const std::string& text, const std::string& english);
   void OnLoginClicked();
   void OnSignUpClicked();
   void OnUploadClicked();
@@ -25,9 +27,12 @@ class DataTransferUI : public Component {
  private:
   using OnText = std::function<void(const std::string&)>;
 
-  bool BeginSignIn(const std::string& status);
-  OnText SignedIn(std::string heading);
-  OnText Refused(std::string heading);
+  bool BeginSignIn(const Phrase& status);
+  OnText SignedIn(Phrase heading);
+  /// Shows a failure under its heading.
+  FirebaseDataManager::OnFailure Failed(Phrase heading);
+  /// The same for a sign-in, which may then be tried again.
+  FirebaseDataManager::OnFailure Refused(Phrase heading);
   void EnableSignIn(bool enabled);
   void EnableTransfer(bool enabled);
   void AskForRestart();

@@ -7,6 +7,8 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/StageTally.h"
+#include "game/ui/Gift.h"
+#include "game/ui/Glossed.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -156,8 +158,7 @@ void MissionWindow::OpenChallengeDialog(int rewardTickets) {
 }
 
 void MissionWindow::ShowTicketDialog(std::string_view message, int tickets) {
-  englishTicketText.SetText(TicketsInEnglish(tickets));
-  dialogText.SetText(message);
+  ShowGlossed(dialogText, message, TicketsGot(tickets));
   missionDialogPanel.SetActive(true);
 }
 

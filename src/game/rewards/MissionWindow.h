@@ -55,7 +55,6 @@ class MissionWindow : public Component, public HomePart {
   std::vector<Slider*> stageSliders = Refs<Slider>("stageSliders");
   std::vector<MissionItem*> missionItems = Refs<MissionItem>("missionItems");
   Text& dialogText = Ref<Text>("dialogText");
-  Text& englishTicketText = Ref<Text>("englishTicketText");
   Node& missionDialogPanel = Ref("missionDialogPanel");
   Node& deckDialogPanel = Ref("deckDialogPanel");
   Node& dialogJemPanel = Ref("dialogJemPanel");

@@ -5,6 +5,7 @@
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
 #include "game/ui/Gift.h"
+#include "game/ui/Glossed.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -23,8 +24,11 @@ constexpr std::string_view SpecialCompensationReceivedKey = "SpecialCompensation
 constexpr std::string_view StarTokenCompensationReceivedKey = "StarTokenCompensationReceived_20260824";
 
 const std::vector<int> kCardBoxes[] = {{2600, 2, 51}, {2605, 51, 211}, {2201, 51, 202}, {2600, 202, 202, 35}};
-constexpr std::string_view kTicketLabels[] = {"当たり！", "大当たり！", "超当たり！", "神引き！",
-                                              "超神引き！"};
+constexpr Bilingual kTicketLabels[] = {{"当たり！", "A win!"},
+                                       {"大当たり！", "A big win!"},
+                                       {"超当たり！", "A great win!"},
+                                       {"神引き！", "A blessed draw!"},
+                                       {"超神引き！", "A miracle draw!"}};
 constexpr int kFirstDayTickets = 3;
 
 bool Received(std::string_view key) { return Prefs::GetInt(key) == 1; }
@@ -131,9 +135,10 @@ void RewardBoxIWindow::OnReceiveDailyRandomTicketButtonClick() {
 
 void RewardBoxIWindow::OpenTicketDialog(int ticketCount) {
   const bool labelled = ticketCount >= 1 && ticketCount <= std::ssize(kTicketLabels);
-  ticketDialogText.SetText(Format("{0}\nガチャ券 <color=#FF0000>{1}</color> 枚Get!",
-                                  labelled ? kTicketLabels[ticketCount - 1] : "", ticketCount));
-  englishTicketText.SetText(TicketsInEnglish(ticketCount));
+  const Bilingual label = labelled ? kTicketLabels[ticketCount - 1] : Bilingual{};
+  ShowGlossed(ticketDialogText,
+              Format("{0}\nガチャ券 <color=#FF0000>{1}</color> 枚Get!", label.jp, ticketCount),
+              (label.en.empty() ? "" : std::string(label.en) + "\n") + TicketsGot(ticketCount));
   ticketDialogPanel.SetActive(true);
 }
 

@@ -58,7 +58,6 @@ class RewardBoxIWindow : public Component, public HomePart {
   Node& emptyNote = Ref("emptyNote");
   Node& ticketDialogPanel = Ref("ticketDialogPanel");
   Text& ticketDialogText = Ref<Text>("ticketDialogText");
-  Text& englishTicketText = Ref<Text>("englishTicketText");
   Node& ticketDialogCloseButton = Ref("ticketDialogCloseButton");
   Node& gachaPromotionButton = Ref("gachaPromotionButton");
 };

@@ -15,7 +15,7 @@ constexpr std::string_view kEscaped = "\\\"\n\r";
 constexpr std::string_view kEscapeLetters = "\\\"nr";
 
 [[noreturn]] void Malformed(const std::string& reason) {
-  throw std::runtime_error("データ形式が不正です (" + reason + ")");
+  throw MalformedRecord("データ形式が不正です (" + reason + ")");
 }
 
 /// Reads an inner text from left to right, and throws at the first thing that doesn't belong there.

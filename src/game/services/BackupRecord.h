@@ -1,11 +1,17 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vm {
+
+/// A record or inner text that isn't one. Its message is the Japanese that the transfer panel shows.
+struct MalformedRecord : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// One saved key as it travels. Its type is "int", "float" or "string".
 struct PrefsEntryFlat {
@@ -27,12 +33,12 @@ std::vector<PrefsEntryFlat> CollectAllPrefsEntries(std::span<const int> cardSeri
 std::string EscapeJson(std::string_view text);
 /// The inner text of a record.
 std::string BuildJson(std::span<const PrefsEntryFlat> entries);
-/// Throws std::runtime_error unless the whole text is an inner text.
+/// Throws MalformedRecord unless the whole text is an inner text.
 std::vector<PrefsEntryFlat> ParseJson(std::string_view text);
 
 /// The record as the service keeps it: {"data": Base64 of the inner text}.
 std::string WrapRecord(std::string_view innerText);
-/// The inner text. Throws std::runtime_error when there is none.
+/// The inner text. Throws MalformedRecord when there is none.
 std::string UnwrapRecord(std::string_view record);
 
 /// Merges an inner text into the save in one commit and gives its number of entries, or throws and changes

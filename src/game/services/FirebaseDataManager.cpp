@@ -1,5 +1,6 @@
 #include "game/services/FirebaseDataManager.h"
 
+#include "game/services/BackupReasons.h"
 #include "game/services/BackupRecord.h"
 #include "game/state/Data.h"
 #include "game/state/FirebaseManager.h"
@@ -25,17 +26,26 @@ std::vector<int> CardSerials() {
   return serials;
 }
 
-FirebaseDataManager::OnText LoggingFailure(const char* heading, FirebaseDataManager::OnText onFailure) {
-  return [heading, onFailure](const std::string& message) {
-    Log::Error(kLogPrefix + heading + message);
-    onFailure(message);
+/// Logs the failure in the words it came with, and tells the player its reason.
+CloudClient::OnFailure LoggingFailure(const char* heading, FirebaseDataManager::OnFailure onFailure) {
+  return [heading, onFailure](const CloudFailure& failure) {
+    Log::Error(kLogPrefix + heading + failure.message);
+    onFailure(ReasonOf(failure));
   };
 }
 
-void Restore(const std::string& record) {
-  const std::string innerText = UnwrapRecord(record);
-  Log::Info(kLogPrefix + "Base64デコード完了、復元開始");
-  Log::Info(kLogPrefix + Format("ダウンロード完了 ({0} キー)", ParseAndRestoreJson(innerText)));
+/// Gives what went wrong, or nothing when the record is in the save.
+std::optional<Phrase> Restore(const std::string& record) {
+  try {
+    const std::string innerText = UnwrapRecord(record);
+    Log::Info(kLogPrefix + "Base64デコード完了、復元開始");
+    Log::Info(kLogPrefix + Format("ダウンロード完了 ({0} キー)", ParseAndRestoreJson(innerText)));
+    return std::nullopt;
+  } catch (const MalformedRecord& error) {
+    return Phrase{error.what(), "The saved game in the cloud is damaged and can't be read."};
+  } catch (const std::runtime_error& error) {
+    return Phrase{error.what(), "The saved game could not be written on this device."};
+  }
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ struct FirebaseDataManager::Door {
   decltype(&CloudClient::SignIn) enter;
   const char* successLog;
   const char* failureLog;
-  const char* failureText;
+  const char* failureText;  // In Japanese, before the reason.
 };
 
 Routine FirebaseDataManager::InitializeFirebaseAsync() {
@@ -61,6 +71,7 @@ Routine FirebaseDataManager::InitializeFirebaseAsync() {
 void FirebaseDataManager::OpenService() {
   if (const DependencyStatus status = CheckCloudDependencies(); !status.available) {
     _initErrorMessage = Format("Firebase 依存エラー: {0}", status.name);
+    initFailure = {_initErrorMessage, "The backup can't be used: this device's save folder is read-only."};
     return;
   }
   try {
@@ -69,6 +80,8 @@ void FirebaseDataManager::OpenService() {
     Log::Info(kLogPrefix + "Firebase 初期化完了");
   } catch (const std::runtime_error& error) {
     _initErrorMessage = Format("Firebase 初期化例外: {0}", error.what());
+    const Phrase reason = ReasonOf({.message = error.what()});
+    initFailure = {"Firebase 初期化例外: " + reason.jp, "The backup can't be used: " + reason.en};
   }
 }
 
@@ -82,42 +95,44 @@ Routine FirebaseDataManager::Perform(std::function<void()> call) {
 }
 
 void FirebaseDataManager::SignInWithEmail(std::string email, std::string password, OnText onSuccess,
-                                          OnText onFailure) {
+                                          OnFailure onFailure) {
   Authenticate({&CloudClient::SignIn,
                 "Email login success. uid=", "SignInWithEmail failed: ", "ログインに失敗しました: "},
                email, password, onSuccess, onFailure);
 }
 
 void FirebaseDataManager::SignUpWithEmail(std::string email, std::string password, OnText onSuccess,
-                                          OnText onFailure) {
+                                          OnFailure onFailure) {
   Authenticate({&CloudClient::SignUp,
                 "Email signup success. uid=", "SignUpWithEmail failed: ", "登録に失敗しました: "},
                email, password, onSuccess, onFailure);
 }
 
 void FirebaseDataManager::Authenticate(const Door& door, std::string email, std::string password,
-                                       OnText onSuccess, OnText onFailure) {
+                                       OnText onSuccess, OnFailure onFailure) {
   const auto onUser = [=](const std::string& uid) {
     Log::Info(door.successLog + uid);
     onSuccess(uid);
   };
-  const auto onRefused = [=](const std::string& message) {
-    Log::Error(door.failureLog + message);
-    onFailure(door.failureText + message);
+  const auto onRefused = [=](const CloudFailure& failure) {
+    Log::Error(door.failureLog + failure.message);
+    const Phrase reason = ReasonOf(failure);
+    onFailure({door.failureText + reason.jp, reason.en});
   };
   Run(Perform([=, this] {
-    if (!_isFirebaseReady) return onFailure("Firebase未初期化: " + _initErrorMessage);
+    if (!_isFirebaseReady) return onFailure({"Firebase未初期化: " + initFailure.jp, initFailure.en});
     (Cloud().*door.enter)(email, password, onUser, onRefused);
   }));
 }
 
-bool FirebaseDataManager::CanTransfer(const OnText& onFailure) const {
+bool FirebaseDataManager::CanTransfer(const OnFailure& onFailure) const {
   if (_isFirebaseReady && Cloud().IsSignedIn()) return true;
-  onFailure(_isFirebaseReady ? "ログインしていません" : "Firebase が未初期化です");
+  onFailure(_isFirebaseReady ? Phrase{"ログインしていません", "Sign in first."}
+                             : Phrase{"Firebase が未初期化です", initFailure.en});
   return false;
 }
 
-void FirebaseDataManager::UploadPlayerPrefs(OnDone onSuccess, OnText onFailure) {
+void FirebaseDataManager::UploadPlayerPrefs(OnDone onSuccess, OnFailure onFailure) {
   const auto onWritten = [=] {
     Log::Info(kLogPrefix + "アップロード完了");
     onSuccess();
@@ -130,14 +145,17 @@ void FirebaseDataManager::UploadPlayerPrefs(OnDone onSuccess, OnText onFailure) 
   }));
 }
 
-void FirebaseDataManager::DownloadPlayerPrefs(OnDone onSuccess, OnText onFailure) {
+void FirebaseDataManager::DownloadPlayerPrefs(OnDone onSuccess, OnFailure onFailure) {
   const auto onRecord = [=](const std::optional<std::string>& record) {
     if (!record) {
       const std::string message = "クラウドにデータがありません";
       Log::Warning(kLogPrefix + message);
-      return onFailure(message);
+      return onFailure({message, "This account has no saved game yet. Upload one first."});
     }
-    Restore(*record);
+    if (const std::optional<Phrase> trouble = Restore(*record)) {
+      Log::Error(kLogPrefix + "ダウンロード失敗: " + trouble->jp);
+      return onFailure(*trouble);
+    }
     onSuccess();
   };
   Run(Perform([=, this] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "game/define/Language.h"
 
 namespace vm {
 
@@ -13,15 +14,17 @@ class FirebaseDataManager : public Component {
  public:
   using OnDone = std::function<void()>;
   using OnText = std::function<void(const std::string&)>;
+  /// A failure's message: in Japanese as the panel has always shown it, and in English.
+  using OnFailure = std::function<void(const Phrase&)>;
 
   static FirebaseDataManager* Instance() { return Find<FirebaseDataManager>("FirebaseDataManager"); }
 
   /// Success gives the user's identifier, failure a message.
-  void SignInWithEmail(std::string email, std::string password, OnText onSuccess, OnText onFailure);
-  void SignUpWithEmail(std::string email, std::string password, OnText onSuccess, OnText onFailure);
-  void UploadPlayerPrefs(OnDone onSuccess, OnText onFailure);
+  void SignInWithEmail(std::string email, std::string password, OnText onSuccess, OnFailure onFailure);
+  void SignUpWithEmail(std::string email, std::string password, OnText onSuccess, OnFailure onFailure);
+  void UploadPlayerPrefs(OnDone onSuccess, OnFailure onFailure);
   /// After a success the save takes no more writes: the caller has to end the run.
-  void DownloadPlayerPrefs(OnDone onSuccess, OnText onFailure);
+  void DownloadPlayerPrefs(OnDone onSuccess, OnFailure onFailure);
 
  private:
   struct Door;
@@ -32,12 +35,14 @@ class FirebaseDataManager : public Component {
   /// Waits for the initialisation, makes a call, and takes its answer when it comes.
   Routine Perform(std::function<void()> call);
   void Authenticate(const Door& door, std::string email, std::string password, OnText onSuccess,
-                    OnText onFailure);
-  bool CanTransfer(const OnText& onFailure) const;
+                    OnFailure onFailure);
+  bool CanTransfer(const OnFailure& onFailure) const;
 
   bool initializing = true;
   bool _isFirebaseReady = false;
   std::string _initErrorMessage;
+  /// `_initErrorMessage` as a player reads it.
+  Phrase initFailure;
 };
 
 }  // namespace vm

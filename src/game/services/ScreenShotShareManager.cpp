@@ -43,7 +43,7 @@ Routine ScreenShotShareManager::ShareProcess(std::string text) {
     Log::Error(Format("The picture to share could not be written to {0}.", file.string()));
     co_return;
   }
-  const bool copied = sheet.Open(file, "シェア", text);
+  const bool copied = sheet.Open(file, Localized("シェア", "Share"), text);
   Log::Info(Format("Share result: {0}, selected app: {1}", copied ? "Shared" : "NotShared", "Clipboard"));
 }
 

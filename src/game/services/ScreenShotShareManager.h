@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/widgets/Text.h"
+#include "game/define/Language.h"
 
 namespace vm {
 
@@ -26,8 +27,8 @@ class ScreenShotShareManager : public Component {
  public:
   OPERATIONS(Component, TweetWithScreenshot, TweetGachaWithScreenshot);
 
-  void TweetWithScreenshot() { Run(ShareProcess(defaultShareText)); }
-  void TweetGachaWithScreenshot() { Run(ShareProcess(gachaShareText)); }
+  void TweetWithScreenshot() { Run(ShareProcess(Localized(defaultShareText, defaultShareTextEN))); }
+  void TweetGachaWithScreenshot() { Run(ShareProcess(Localized(gachaShareText, gachaShareTextEN))); }
 
  private:
   Routine ShareProcess(std::string text);
@@ -38,6 +39,11 @@ class ScreenShotShareManager : public Component {
   const std::string gachaShareText =
       "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#"
       "Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
+      PageAddress("android-page") + "\n" + PageAddress("ios-page");
+  const std::string defaultShareTextEN = "Look how far I got in Vellumark! #Vellumark";
+  const std::string gachaShareTextEN =
+      "I'm playing the card game \"Vellumark\"\n#Vellumark\n\nI just pulled an SSR!\n\n"
+      "⭐️Get the game here⭐️\n" +
       PageAddress("android-page") + "\n" + PageAddress("ios-page");
 };
 

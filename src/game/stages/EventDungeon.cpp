@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ui/Glossed.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -38,8 +39,9 @@ void Cooldown::RecordClear(StageLevel level) { Prefs::SaveString(KeyOf(level), C
 
 void EventDungeonController::UpdateUI() {
   playButton.interactable = Cooldown::CanPlay(currentLevel);
-  cooldownText.SetText(playButton.interactable ? "挑戦可能"
-                                               : FormatTime(Cooldown::GetRemainingSeconds(currentLevel)));
+  if (playButton.interactable) return ShowGlossed(cooldownText, "挑戦可能", "Ready to ring");
+  const std::string left = FormatTime(Cooldown::GetRemainingSeconds(currentLevel));
+  ShowGlossed(cooldownText, left, left);
 }
 
 std::string EventDungeonController::FormatTime(float seconds) {

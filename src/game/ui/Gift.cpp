@@ -49,8 +49,8 @@ std::string_view Gift::Sprite() const { return KindOf(rewardType).sprite; }
 
 std::string Gift::Label() const { return Format(KindOf(rewardType).label.Get(), amount); }
 
-std::string TicketsInEnglish(int tickets) {
-  return Localized("", Format("You got {0} {1}!", tickets, tickets == 1 ? "ticket" : "tickets"));
+std::string TicketsGot(int tickets) {
+  return Format("You got {0} {1}!", tickets, tickets == 1 ? "ticket" : "tickets");
 }
 
 }  // namespace vm

@@ -20,7 +20,7 @@ struct Gift {
   std::string Label() const;
 };
 
-/// The line under a ticket pop-up's message, which is in Japanese for everyone. Empty in Japanese.
-std::string TicketsInEnglish(int tickets);
+/// "You got 3 tickets!": what an English screen shows for a ticket pop-up's Japanese message.
+std::string TicketsGot(int tickets);
 
 }  // namespace vm

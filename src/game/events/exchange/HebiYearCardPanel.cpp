@@ -5,6 +5,7 @@
 #include "game/events/exchange/Goods.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/Glossed.h"
 #include "game/ui/StatusBar.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -50,6 +51,7 @@ std::vector<std::string> StoredItems() {
 void HebiYearCardPanel::Init(HomeShell&) {
   LoadData();
   FillBox();
+  UpdateGachaStepText();
   panel.SetActive(false);
   ChackDrawButton();
 }
@@ -79,7 +81,7 @@ void HebiYearCardPanel::FillBox() {
 }
 
 void HebiYearCardPanel::DrawGacha() {
-  if (!CanPay()) return OpenResult("トークンが足りません!");
+  if (!CanPay()) return ShowResult("トークンが足りません!", "Not enough tokens!");
   if (availableItems.empty()) return;
   RemoveHebiYearToken(TokenRequirement);
   const int index = GetGachaResultIndex();
@@ -112,8 +114,10 @@ void HebiYearCardPanel::ResetGacha() {
   CloseResetPanel();
 }
 
-void HebiYearCardPanel::OpenResult(const std::string& result) {
-  resultText.SetText(result);
+void HebiYearCardPanel::OpenResult(const std::string& result) { ShowResult(result, result); }
+
+void HebiYearCardPanel::ShowResult(const std::string& result, const std::string& english) {
+  ShowGlossed(resultText, result, english);
   const int index = GetResultImageIndex(result);
   Log::Info(Format("Calculated index: {0}", index));
   ShowOnly(resultImages, index);
@@ -176,7 +180,9 @@ void HebiYearCardPanel::UpdateItemImages() {
 
 void HebiYearCardPanel::UpdateTokenText() { tokenText.SetText(Grouped(Data::instance->playerHebiYearToken)); }
 
-void HebiYearCardPanel::UpdateGachaStepText() { gachaStepText.SetText(Format("{0}回目", currentGachaStep)); }
+void HebiYearCardPanel::UpdateGachaStepText() {
+  ShowGlossed(gachaStepText, Format("{0}回目", currentGachaStep), Format("Box {0}", currentGachaStep));
+}
 
 void HebiYearCardPanel::UpdateEXPText() { StatusBar::Instance().UpdateExpText(); }
 

@@ -68,6 +68,7 @@ class HebiYearCardPanel : public Component, public HomePart {
   static bool CanPay();
   bool IsObtained(std::string_view item) const;
   void FillBox();
+  void ShowResult(const std::string& result, const std::string& english);
 
   Node& panel = Ref("panel");
   Button& drawButton = Ref<Button>("drawButton");

@@ -1,0 +1,87 @@
+#include "game/services/BackupReasons.h"
+
+#include <algorithm>
+
+namespace vm {
+namespace {
+
+/// An empty message stands for any message of its status. A status of 0 is a call that got no answer.
+struct Reason {
+  int status;
+  std::string_view message;
+  Bilingual text;
+};
+
+constexpr Bilingual kTryLater{"サーバーが混み合っています。しばらくしてから、もう一度お試しください。",
+                              "The server is busy. Please try again later."};
+
+constexpr Reason kReasons[] = {
+    {400,
+     "An e-mail address and a password are needed.",
+     {"メールアドレスとパスワードを入力してください。", "Enter an e-mail address and a password."}},
+    {400,
+     "That is not an e-mail address.",
+     {"メールアドレスの形が正しくありません。", "That is not an e-mail address."}},
+    {400,
+     "The password is empty or too long.",
+     {"パスワードが空か、長すぎます。", "The password is empty or too long."}},
+    {401,
+     "The e-mail address or the password is wrong.",
+     {"メールアドレスかパスワードが違います。", "The e-mail address or the password is wrong."}},
+    {401,
+     "",
+     {"ログインが受け付けられませんでした。もう一度ログインしてください。",
+      "The sign-in was not accepted. Please sign in again."}},
+    {403, "", {"このデータは別のアカウントのものです。", "This saved game belongs to another account."}},
+    {409,
+     "",
+     {"このメールアドレスはすでに登録されています。", "This e-mail address already has an account."}},
+    {413, "", {"データが大きすぎて保存できません。", "The saved game is too large to upload."}},
+    {429,
+     "",
+     {"ログインの失敗が続きました。1分ほど待ってから、もう一度お試しください。",
+      "Too many failed sign-ins. Try again in a minute."}},
+    {502, "", kTryLater},
+    {503, "", kTryLater},
+    {504, "", kTryLater},
+    {0,
+     "The backup server can't be reached.",
+     {"サーバーにつながりません。通信環境を確かめてください。",
+      "The server can't be reached. Check your connection."}},
+    {0,
+     "The backup server did not answer in time.",
+     {"サーバーから返事がありません。しばらくしてから、もう一度お試しください。",
+      "The server did not answer. Please try again later."}},
+    {0,
+     "The backup server's answer can't be read.",
+     {"サーバーからの返事を読み取れません。", "The server's answer can't be read."}},
+    {0,
+     "The backup server's certificate can't be verified.",
+     {"サーバーの証明書を確かめられません。", "The server's certificate can't be verified."}},
+    {0,
+     "The backup server's address is not valid.",
+     {"サーバーのアドレスが正しくありません。", "The server's address is not valid."}},
+    {0,
+     "A backup server on another machine needs an https:// address.",
+     {"ほかのマシンのサーバーには https:// のアドレスが必要です。",
+      "A server on another machine needs an https:// address."}},
+};
+
+constexpr Bilingual kOtherwise{"通信に失敗しました。しばらくしてから、もう一度お試しください。",
+                               "Something went wrong. Please try again later."};
+
+bool Fits(const Reason& reason, const CloudFailure& failure) {
+  return reason.status == failure.status && (reason.message.empty() || reason.message == failure.message);
+}
+
+}  // namespace
+
+Phrase ReasonOf(const CloudFailure& failure) {
+  // A row that names its message comes before the row of its status that doesn't.
+  const auto found =
+      std::ranges::find_if(kReasons, [&](const Reason& reason) { return Fits(reason, failure); });
+  const Bilingual& text = found == std::end(kReasons) ? kOtherwise : found->text;
+  return {std::string(text.jp), std::string(text.en)};
+}
+
+}  // namespace vm
