@@ -31,7 +31,11 @@ std::string FileAddress(const std::filesystem::path& file) {
 }  // namespace
 
 std::string FullAddress(const std::string& address) {
-  return HasScheme(address) ? address : FileAddress(Device::ContentFolder() / address);
+  if (HasScheme(address)) return address;
+  // "news.html#ja": the part after the mark picks a place in the page, and is no part of the file's name.
+  const size_t mark = address.find('#');
+  const std::string fragment = mark == address.npos ? "" : address.substr(mark);
+  return FileAddress(Device::ContentFolder() / address.substr(0, mark)) + fragment;
 }
 
 }  // namespace vm

@@ -44,8 +44,10 @@ TEST_F(DeviceTest, TheLanguageIsTheLocalesTwoLetterCode) {
 TEST_F(DeviceTest, APageWithoutASchemeIsUnderTheContentFolder) {
   device->OpenWebPage("https://example.org/a?b");
   device->OpenWebPage("pages/our terms.html");
+  device->OpenWebPage("pages/news.html#ja");
   EXPECT_THAT(device->OpenedPages(), ElementsAre("https://example.org/a?b",
-                                                 MatchesRegex("file:///.*/content/pages/our%20terms.html")));
+                                                 MatchesRegex("file:///.*/content/pages/our%20terms.html"),
+                                                 MatchesRegex("file:///.*/content/pages/news.html#ja")));
 }
 
 TEST_F(DeviceTest, TheManualClockDoesNotDriftOverFrames) {

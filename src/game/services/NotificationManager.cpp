@@ -20,33 +20,33 @@ constexpr float kDueCheckSeconds = 1;
 struct Notice {
   int id;
   const char* channel;
-  const char* description;
+  Bilingual description;  // What the device's settings say of its channel.
   Bilingual title;
   Bilingual text;
 };
 
 constexpr Notice kGachaAd = {.id = 1,
                              .channel = "AD_Gacha",
-                             .description = "ガチャの通知",
+                             .description = {"ガチャの通知", "Pack reminders"},
                              .title = {"ADガチャが復活!", "AD gacha recovery!"},
                              .text = {"ADガチャがひけるようになったよ！\n強力なカードゲットのチャンス！",
                                       "You can now pull the AD Gacha! A chance to get powerful cards!"}};
 constexpr Notice kBonusStage = {.id = 2,
                                 .channel = "Bonus_Stage",
-                                .description = "報酬ステージの通知",
+                                .description = {"報酬ステージの通知", "Bonus stage reminders"},
                                 .title = {"金鉱脈の扉が開いた！!", "Bonus Stage Recovery!"},
                                 .text = {"大量ゲットのチャンス！\nコインをザクザク掘り出そう！",
                                          "A chance for a massive haul! Let's dig up coins like crazy!"}};
 constexpr Notice kBlackSmith = {
     .id = 3,
     .channel = "BlackSmith_Forge",
-    .description = "鍛冶場の通知",
+    .description = {"鍛冶場の通知", "Forge reminders"},
     .title = {"鍛冶場の強化が完了した！", "Blacksmith forging complete!"},
     .text = {"強化が完了したよ！\n今すぐ受け取りに来てね！", "Forging is done! Come claim your reward now!"}};
 constexpr Notice kDailyBonus = {
     .id = 4,
     .channel = "DailyBonus",
-    .description = "デイリーボーナスの通知",
+    .description = {"デイリーボーナスの通知", "Daily bonus reminders"},
     .title = {"今日のボーナス、受け取った？", "Did you get today\u2019s bonus?"},
     .text = {"ビギナーボーナス配布中\n今すぐログイン！", "Beginner bonus available!\nLog in now!"}};
 
@@ -85,7 +85,7 @@ bool IsDailyBonusWaiting(DateTime now) {
 
 void NotificationManager::Start() {
   for (const Notice& notice : {kGachaAd, kBonusStage, kDailyBonus, kBlackSmith}) {
-    LocalPushNotification::RegisterChannel(notice.channel, kProductName, notice.description);
+    LocalPushNotification::RegisterChannel(notice.channel, kProductName, notice.description.Get());
   }
   Run(LocalPushNotification::RequestPermission([this] { CanNotification = true; }));
   Data::instance->reminders = &Device::Current().Single<CooldownReminders>();

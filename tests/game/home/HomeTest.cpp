@@ -256,7 +256,9 @@ TEST_P(Tour, Home) {
   visit({"OpenStoryPanel", "StoryManager.Story3_7", "ToggleCloseStory"});
   Press("CloseStoryPanel");
   visit({"ShowPermissionPanel", "OpenURL"});
-  EXPECT_THAT(Device::Current().OpenedPages(), testing::ElementsAre(testing::EndsWith("web/privacy.html")));
+  EXPECT_THAT(
+      Device::Current().OpenedPages(),
+      testing::ElementsAre(testing::EndsWith("web/privacy.html#" + std::string(IsJapanese() ? "ja" : "en"))));
 }
 
 }  // namespace

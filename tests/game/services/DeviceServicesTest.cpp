@@ -133,7 +133,7 @@ TEST_F(DeviceServicesTest, TheReviewPromptComesOnceAndOpensTheStoreIfThereIsOne)
   Wait(0.1);
   Press("SwitchToNextPanel");
   Press("RequestReview");
-  EXPECT_THAT(Device::Current().OpenedPages(), ElementsAre(testing::EndsWith("web/download.html")));
+  EXPECT_THAT(Device::Current().OpenedPages(), ElementsAre(testing::EndsWith("web/download.html#en")));
   Call("ReviewDialog", "CheckPointReview");
   EXPECT_FALSE(IsOpen("ReviewDialog"));
   EXPECT_EQ(Prefs::GetInt("firstReview"), 2);
