@@ -43,7 +43,7 @@ std::optional<Phrase> Restore(const std::string& record) {
     return std::nullopt;
   } catch (const MalformedRecord& error) {
     return Phrase{error.what(), "The saved game in the cloud is damaged and can't be read."};
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     return Phrase{error.what(), "The saved game could not be written on this device."};
   }
 }
