@@ -114,7 +114,10 @@ void HebiYearCardPanel::ResetGacha() {
   CloseResetPanel();
 }
 
-void HebiYearCardPanel::OpenResult(const std::string& result) { ShowResult(result, result); }
+void HebiYearCardPanel::OpenResult(const std::string& result) {
+  const Prize* prize = FindPrize(Trim(result));
+  ShowResult(result, prize ? prize->goods.Name() : result);
+}
 
 void HebiYearCardPanel::ShowResult(const std::string& result, const std::string& english) {
   ShowGlossed(resultText, result, english);
