@@ -150,9 +150,9 @@ void PlayerDeckData::ValidateDecks() {
       for (int removed = 0; removed < excess; ++removed) RemoveCard(number, serial);
       Log::Info(Format("Fixed Deck{0}: Removed {1} instance(s) of card {2}", number + 1, excess, serial));
     }
-    // The decks have paid what they could of the debt; the rest is written off, or the next check would take
-    // the same debt out of them again.
-    Log::Info(Format("Fixed storage: card {0} held {1} copies, now none", serial, stored));
+    // The decks have given up the copies that can't be owned; what is left of the debt is written off, or the
+    // next check would take it out of them again.
+    Log::Info(Format("Fixed storage: card {0} stood at {1}, now 0", serial, stored));
     stored = 0;
     Prefs::SaveInt(NumberedKey(DataKeys::Key_StorageCards, serial), stored);
   }
