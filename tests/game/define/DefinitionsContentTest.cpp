@@ -227,6 +227,27 @@ TEST(DefinitionsContent, EveryTokenOfAnExchangeDropsAndNoRewardIsEmpty) {
   }
 }
 
+TEST(DefinitionsContent, AHigherLevelNeverHasFewerStars) {
+  const auto stars = [](const std::string& caption) {
+    std::ptrdiff_t count = 0;
+    for (size_t at = caption.find("★"); at != std::string::npos; at = caption.find("★", at + 1)) ++count;
+    return count;
+  };
+  for (const StageMode& mode : StageModes()) {
+    for (const StageSO& stage : All().Stages(mode.type)) {
+      std::map<StageLevel, std::ptrdiff_t> byLevel;
+      for (const StageLevelData& level : stage.stageLevels)
+        byLevel[level.stageLevel] = stars(level.difficulty_EN);
+      for (auto lower = byLevel.begin(), higher = std::next(lower); higher != byLevel.end();
+           ++lower, ++higher) {
+        if (higher->second > 0) {
+          EXPECT_GE(higher->second, lower->second) << stage.name_EN << " " << NameOf(higher->first);
+        }
+      }
+    }
+  }
+}
+
 TEST(DefinitionsContent, ALevelScalesHealthAndAmountsButNotCounts) {
   const auto boss = [](StageLevel level) {
     return All()
