@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ranges>
 
 #include "engine/Audio.h"
@@ -149,6 +150,30 @@ TEST(DefinitionsContent, EveryCharacterOfTheContentAndTheCodeHasAGlyph) {
     EXPECT_TRUE(code == '\n' || (code != 0xfffd && Fonts::Has(code)))
         << std::hex << static_cast<int>(code) << " in " << file;
   }
+}
+
+std::string IconOf(const std::string& picture) { return picture.substr(0, picture.find(':')); }
+
+TEST(DefinitionsContent, TheCastsPicturesAreTheirsAlone) {
+  // Nerw is Wren's mirror on the Verso; the Unwritten One is the Blank, fought.
+  const std::set<std::pair<std::string, std::string>> sameFace = {{"nerw", "wren"}},
+                                                      playedBy = {{"blank", "The Unwritten One"}};
+  const auto cast = nlohmann::json::parse(std::ifstream(Device::ContentFolder() / "story/cast.json"));
+  std::map<std::string, std::string> wornBy;
+  for (const auto& [id, member] : cast.items()) {
+    const auto [other, added] = wornBy.emplace(IconOf(member.at("picture")), id);
+    EXPECT_TRUE(added || sameFace.contains(std::minmax(other->second, id)))
+        << id << " looks like " << other->second;
+  }
+  std::set<std::string> strangers;
+  const auto check = [&](const std::string& picture, const std::string& name) {
+    const auto member = wornBy.find(IconOf(picture));
+    if (member != wornBy.end() && !playedBy.contains({member->second, name}))
+      strangers.insert(name + " wears the face of " + member->second);
+  };
+  for (const CardDataSO& card : All().cards) check(card.iconSprite, card.cardName_EN);
+  for (const EnemyStatusSO& enemy : All().enemies) check(enemy.charaSprite, enemy.enemyName_EN);
+  EXPECT_THAT(strangers, testing::IsEmpty());
 }
 
 TEST(DefinitionsContent, APackWithSummonsHoldsTheMaterialsTheirDuplicatesBecome) {
