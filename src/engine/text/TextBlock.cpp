@@ -121,8 +121,8 @@ float TextBlock::HeightOf(const Line& line) const {
   return line.size * (line.first == 0 ? kGlyphHeight : options.style.leading);
 }
 
-void TextBlock::Take(Line& line, float& pen, const Letter& letter) const {
-  pen += WidthOf(letter);
+void TextBlock::Take(Line& line, float& pen, const Letter& letter, float width) const {
+  pen += width;
   if (!IsSpace(letter.code)) line.width = pen;
   line.size = std::max(line.size, SizeOf(letter));
 }
@@ -131,7 +131,7 @@ TextBlock::Line TextBlock::LineOf(size_t first, size_t end) const {
   Line line{first, end};
   float pen = 0;
   for (const Letter& letter : std::span(letters).subspan(first, end - first)) {
-    if (letter.code != '\n') Take(line, pen, letter);
+    if (letter.code != '\n') Take(line, pen, letter, WidthOf(letter));
   }
   if (line.size == 0) line.size = SizeOf(letters[first]);
   return line;
@@ -147,13 +147,13 @@ TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
     if (kind == Break::InsideRun) insideRun = line;
     if (letter.code == '\n')
       return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
-    if (options.wraps && !IsSpace(letter.code) && line.end > first &&
-        pen + WidthOf(letter) > box.x + kSlack) {
+    const float width = WidthOf(letter);
+    if (options.wraps && !IsSpace(letter.code) && line.end > first && pen + width > box.x + kSlack) {
       if (atLastBreak.end != 0) return atLastBreak;
       splitsWord = true;
       return insideRun.end != 0 ? insideRun : line;
     }
-    Take(line, pen, letter);
+    Take(line, pen, letter, width);
   }
   return line;
 }

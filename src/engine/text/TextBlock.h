@@ -34,8 +34,8 @@ class TextBlock : public Paintable {
   float SizeOf(const Letter& letter) const;
   float WidthOf(const Letter& letter) const;
   float HeightOf(const Line& line) const;
-  /// Sets a letter at the end of a line, whose width leaves out the spaces that hang at its end.
-  void Take(Line& line, float& pen, const Letter& letter) const;
+  /// Sets a letter `width` wide at the end of a line, whose width leaves out the spaces that hang at its end.
+  void Take(Line& line, float& pen, const Letter& letter, float width) const;
   /// The line of the letters from `first` up to `end`.
   Line LineOf(size_t first, size_t end) const;
   /// Returns whether the text fits without splitting a word.
