@@ -24,6 +24,9 @@ class ToastTest : public GameTest {
   }
 };
 
+using ToastTour = TourOf<ToastTest>;
+IN_BOTH_LANGUAGES(ToastTour);
+
 std::string NameOf(int serial) { return Definitions::Get().Card(serial).Name(); }
 
 TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
@@ -67,6 +70,18 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
          Touch(Field("MenuWindow", "stageButtons", 9));
        },
        [firstNight] { return Format("Clear {0} to read this chapter", firstNight.Name()); }},
+      {"a lock",
+       {{"CookEventUnlock", 1}},
+       [this] {
+         Press("EventSelectWindow.CheckEvent");
+         Press("ShowPermanentPanel");
+         Press("TowerStageSelectWindow.CheckOpen");
+         DismissPrompts();
+         Press("Clear 4F");
+       },
+       [] {
+         return Format("Clear {0} to open this", Milestone{StageType::Tower, 3, StageLevel::Easy}.Name());
+       }},
   };
   for (const auto& [what, save, press, line] : kPresses) {
     SCOPED_TRACE(what);
@@ -99,6 +114,32 @@ TEST_F(ToastTest, ATapOnAStageOfTheStripShowsItAndALockedOneSaysWhatOpensIt) {
   EXPECT_EQ(TextOf("NightMareWindow", "stageNameText"), locked.Name());
   EXPECT_THAT(Sounds(), Contains("Slide"));
   EXPECT_TRUE(Shows(Format("Clear {0}", Milestone{needs.StageType, needs.StageId, needs.StageLevel}.Name())));
+}
+
+TEST_P(ToastTour, Toasts) {
+  ReachHome(LateSave({{"firstReview", 1}}));
+  Press("DialogWindow.OpenWindowADBoxInfo");
+  Press("OpenWindowFirstBox");
+  Wait(3);
+  Press("OnDecide");
+  Inspect("toast-a-box-kept");
+  Press("RewardBoxIWindow.Open");
+  Press("OnReceiveOpenPackButtonClicked");
+  Inspect("toast-b-box-claimed");
+  Press("RewardBoxIWindow.Close");
+
+  ReviewManager::Instance()->storePage.clear();
+  Call("ReviewDialog", "CheckPointReview");
+  Press("SwitchToNextPanel");
+  Press("RequestReview");
+  Inspect("toast-c-review");
+  Errors();
+
+  Press("MenuWindow.OpenWindow");
+  Press("OpenStoryPanel");
+  Touch(Field("MenuWindow", "stageButtons", 12));
+  Wait(Toast::FadeSeconds);
+  Inspect("toast-d-chapter");
 }
 
 }  // namespace
