@@ -6,6 +6,7 @@
 #include "game/state/Milestone.h"
 #include "game/ui/Gift.h"
 #include "game/ui/StatusBar.h"
+#include "game/ui/Toast.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -26,6 +27,18 @@ const std::vector<int> kCardBoxes[] = {{2600, 2, 51}, {2605, 51, 211}, {2201, 51
 constexpr std::string_view kTicketLabels[] = {"当たり！", "大当たり！", "超当たり！", "神引き！",
                                               "超神引き！"};
 constexpr int kFirstDayTickets = 3;
+
+/// The cards by name, each kind once with its copies: "Mend, Buckler ×2". Copies of a kind stand together.
+std::string CardNames(const std::vector<int>& serials) {
+  std::string names;
+  for (size_t first = 0, copies = 1; first < serials.size(); first += copies, copies = 1) {
+    while (first + copies < serials.size() && serials[first + copies] == serials[first]) ++copies;
+    if (!names.empty()) names += Localized("、", ", ");
+    names += Definitions::Get().Card(serials[first]).Name();
+    if (copies > 1) names += Format(" ×{0}", copies);
+  }
+  return names;
+}
 
 bool Received(std::string_view key) { return Prefs::GetInt(key) == 1; }
 bool NoLaterThan(DateTime local, int year, int month, int day) {
@@ -147,6 +160,8 @@ void RewardBoxIWindow::OnReceiveOpenPackButtonClicked() {
   Data::instance->SendAdBox();
   UpdateOpenPackUI();
   AfterReceipt();
+  Toast::Show(Format(Localized("カードを手に入れました：{0}", "Added to your cards: {0}"),
+                     CardNames(kCardBoxes[ChosenBox()])));
 }
 
 void RewardBoxIWindow::OnReceiveSpecialCompensation() {
