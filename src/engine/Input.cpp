@@ -41,6 +41,7 @@ void Input::Down(Vec2 point) {
   scroller = ScrollViewAround(hit);
   if (scroller) scroller->Hold();
   pressed = hit && hit->Interactable() ? hit : nullptr;
+  refused = pressed ? nullptr : hit;
   Focus(dynamic_cast<TextInput*>(pressed.Get()));
   if (pressed) pressed->PointerDown({point});
 }
@@ -52,6 +53,7 @@ void Input::Move(Vec2 point) {
     if (scroller) scroller->Drag(step);
   } else if (scroller && std::abs(scroller->Along(point - downAt)) > kDragThreshold) {
     scrolling = true;
+    refused = {};
     Release(true);
     scroller->Drag(point - downAt);
   } else if (pressed) {
@@ -64,10 +66,13 @@ void Input::Up(Vec2 point) {
   if (scrolling && scroller) scroller->Fling();
   down = scrolling = false;
   Release(false);
+  if (const auto node = std::exchange(refused, {}); node && HitTest(point) == node.Get())
+    node->PointerRefused({point});
 }
 
 void Input::Cancel() {
   down = scrolling = false;
+  refused = {};
   Release(true);
 }
 

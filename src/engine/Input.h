@@ -36,6 +36,7 @@ class Input {
 
   Node& root;
   Handle<Node> pressed;
+  Handle<Node> refused;  // Under the pointer at the press, but not interactable.
   Handle<ScrollView> scroller;
   Handle<TextInput> focus;
   Vec2 position, downAt;

@@ -107,6 +107,8 @@ class Node : public Object {
   virtual void PointerDown(const Pointer& pointer);
   virtual void PointerMove(const Pointer& pointer);
   virtual void PointerUp(const Pointer& pointer);
+  /// A tap that began and ended on it while it was not interactable.
+  virtual void PointerRefused(const Pointer&) {}
   Transform TransformWithin(const Transform& parent) const;
   /// Its own box in its own units, as last placed.
   Rect Bounds() const { return {0, 0, box.w, box.h}; }

@@ -51,6 +51,20 @@ TEST_F(InputTest, ADragScrollsOnWithInertiaAndPressesNothing) {
   EXPECT_EQ(view.Distance(), 2600);
 }
 
+TEST_F(InputTest, ATapOnAControlThatIsNotInteractableIsRefusedAndADragFromItIsNot) {
+  Load(
+      "<scroll y='0' h='400' layout='column'><button name='locked' h='200' interactable='false'/>"
+      "<button h='3000'/></scroll>");
+  int refusals = 0;
+  Named<Button>("locked").onRefused.Connect(*engine, [&refusals] { ++refusals; });
+  Count("locked");
+  Tap({100, 100});
+  EXPECT_EQ(refusals, 1);
+  Stroke({100, 150}, {100, 60});  // A scroll.
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputTest, OneToggleOfAGroupIsOn) {
   Load("<row><toggle name='a' grouped='true' on='true'/><toggle name='b' grouped='true'/></row>");
   Tap({600, 50});

@@ -16,12 +16,30 @@ constexpr float kGlyphHeight = 1.1f;  // What a lone line needs, in ems.
 constexpr float kCentreToBaseline = 0.37f;
 constexpr float kSlack = 0.5f;
 
+constexpr size_t kShortestLastLine = 3;  // Characters, closing punctuation included.
+
 bool IsWide(char32_t code) { return code >= 0x2e80; }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-  if (kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-  return before == ' ' || IsWide(before) || IsWide(after);
+/// Katakana, with its long vowel mark and middle dot, and its half-width forms.
+bool IsKatakana(char32_t code) {
+  return (code >= 0x30a0 && code <= 0x30ff) || (code >= 0x31f0 && code <= 0x31ff) ||
+         (code >= 0xff65 && code <= 0xff9f);
+}
+
+/// A space hangs at the end of its line, and a line breaks after it.
+bool IsSpace(char32_t code) { return code == ' ' || code == U'\u3000'; }
+
+bool IsShown(const Letter& letter) { return !IsSpace(letter.code) && letter.code != '\n'; }
+
+enum class Break { Never, InsideRun, Free };
+
+/// Japanese breaks between any two characters but before closing punctuation and after opening; a run of
+/// katakana, mostly a name, breaks only when it alone is wider than the line.
+Break BreakBetween(char32_t before, char32_t after) {
+  if (kNeverStartsLine.find(after) != std::u32string_view::npos || IsSpace(after)) return Break::Never;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return Break::Never;
+  if (IsKatakana(before) && IsKatakana(after)) return Break::InsideRun;
+  return IsSpace(before) || IsWide(before) || IsWide(after) ? Break::Free : Break::Never;
 }
 
 float Share(Align align) { return static_cast<float>(align) / 2; }
@@ -99,35 +117,85 @@ float TextBlock::WidthOf(const Letter& letter) const {
   return Fonts::Advance(options.style.font, letter.code) * SizeOf(letter);
 }
 
+float TextBlock::HeightOf(const Line& line) const {
+  return line.size * (line.first == 0 ? kGlyphHeight : options.style.leading);
+}
+
+void TextBlock::Take(Line& line, float& pen, const Letter& letter, float width) const {
+  pen += width;
+  if (!IsSpace(letter.code)) line.width = pen;
+  line.size = std::max(line.size, SizeOf(letter));
+}
+
+TextBlock::Line TextBlock::LineOf(size_t first, size_t end) const {
+  Line line{first, end};
+  float pen = 0;
+  for (const Letter& letter : std::span(letters).subspan(first, end - first)) {
+    if (letter.code != '\n') Take(line, pen, letter, WidthOf(letter));
+  }
+  if (line.size == 0) line.size = SizeOf(letters[first]);
+  return line;
+}
+
 TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
-  Line line{first, first}, atLastBreak;
+  Line line{first, first}, atLastBreak, insideRun;
   for (float pen = 0; line.end < letters.size(); ++line.end) {
     const Letter& letter = letters[line.end];
-    if (line.end > first && CanBreakBetween(letters[line.end - 1].code, letter.code)) atLastBreak = line;
+    const Break kind =
+        line.end > first ? BreakBetween(letters[line.end - 1].code, letter.code) : Break::Never;
+    if (kind == Break::Free) atLastBreak = line;
+    if (kind == Break::InsideRun) insideRun = line;
     if (letter.code == '\n')
       return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
-    pen += WidthOf(letter);
-    if (letter.code != ' ') {
-      if (options.wraps && pen > box.x + kSlack && line.end > first) {
-        splitsWord |= atLastBreak.end == 0;
-        return atLastBreak.end == 0 ? line : atLastBreak;
-      }
-      line.width = pen;
+    const float width = WidthOf(letter);
+    if (options.wraps && !IsSpace(letter.code) && line.end > first && pen + width > box.x + kSlack) {
+      if (atLastBreak.end != 0) return atLastBreak;
+      splitsWord = true;
+      return insideRun.end != 0 ? insideRun : line;
     }
-    line.size = std::max(line.size, SizeOf(letter));
+    Take(line, pen, letter, width);
   }
   return line;
+}
+
+void TextBlock::KeepLastLineLong(size_t last, float& height) {
+  Line &before = lines[last - 1], &after = lines[last];
+  size_t moved = 0;
+  for (size_t at = after.first; at < after.end; ++at) moved += IsShown(letters[at]);
+  if (moved == 0 || moved >= kShortestLastLine) return;
+  // The last break on the line before that leaves enough characters below it.
+  size_t at = before.end;
+  while (at > before.first + 1 &&
+         (moved < kShortestLastLine || BreakBetween(letters[at - 1].code, letters[at].code) != Break::Free))
+    moved += IsShown(letters[--at]);
+  size_t kept = 0;
+  for (size_t each = before.first; each < at && kept < kShortestLastLine; ++each)
+    kept += IsShown(letters[each]);
+  if (at == before.first + 1 || kept < kShortestLastLine) return;
+
+  const Line shorter = LineOf(before.first, at), longer = LineOf(at, after.end);
+  const float grown = HeightOf(shorter) + HeightOf(longer) - HeightOf(before) - HeightOf(after);
+  if (longer.width > box.x + kSlack || (grown > 0 && height + grown > box.y + kSlack)) return;
+  before = shorter;
+  after = longer;
+  height += grown;
 }
 
 bool TextBlock::BreakLines() {
   bool splitsWord = false;
   lines.clear();
-  extent = {};
-  for (size_t next = 0; next < letters.size(); next = lines.back().end) {
-    const Line& line = lines.emplace_back(LineFrom(next, splitsWord));
-    extent = {std::max(extent.x, line.width),
-              extent.y + line.size * (next == 0 ? kGlyphHeight : options.style.leading)};
+  for (size_t next = 0; next < letters.size(); next = lines.back().end)
+    lines.push_back(LineFrom(next, splitsWord));
+  const auto endsParagraph = [&](size_t line) {
+    return line + 1 == lines.size() || letters[lines[line].end - 1].code == '\n';
+  };
+  float height = 0;
+  for (const Line& line : lines) height += HeightOf(line);
+  for (size_t line = 1; line < lines.size(); ++line) {
+    if (endsParagraph(line) && !endsParagraph(line - 1)) KeepLastLineLong(line, height);
   }
+  extent = {0, height};
+  for (const Line& line : lines) extent.x = std::max(extent.x, line.width);
   return !splitsWord && extent.x <= box.x + kSlack && extent.y <= box.y + kSlack;
 }
 
@@ -149,7 +217,7 @@ Bitmap TextBlock::Paint(int width, int height, float density) const {
   Bitmap bitmap(width, height);
   float bottom = margin;
   for (const Line& line : lines) {
-    bottom += line.size * (line.first == 0 ? kGlyphHeight : style.leading);
+    bottom += HeightOf(line);
     Vec2 pen{margin + (extent.x - line.width) * Share(options.align),
              bottom + line.size * (kCentreToBaseline - kGlyphHeight / 2)};
     for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {

@@ -33,9 +33,19 @@ class TextBlock : public Paintable {
 
   float SizeOf(const Letter& letter) const;
   float WidthOf(const Letter& letter) const;
+  float HeightOf(const Line& line) const;
+  /// Sets a letter `width` wide at the end of a line, whose width leaves out the spaces that hang at its end.
+  void Take(Line& line, float& pen, const Letter& letter, float width) const;
+  /// The line of the letters from `first` up to `end`.
+  Line LineOf(size_t first, size_t end) const;
   /// Returns whether the text fits without splitting a word.
   bool BreakLines();
+  /// The longest line from `first` that fits, up to a break. A word or a katakana run wider than the box is
+  /// split, a run where kana may start a line.
   Line LineFrom(size_t first, bool& splitsWord) const;
+  /// Where a paragraph would end on a line of one or two characters, the line before gives up its last
+  /// characters, back to a break, if that leaves it three and the text grows no taller than its box.
+  void KeepLastLineLong(size_t last, float& height);
 
   std::vector<Letter> letters;
   TextOptions options;

@@ -44,4 +44,8 @@ void Button::PointerUp(const Pointer& pointer) {
   if (audio.EffectsPlayed() == soundsBefore) audio.PlayFeedback("Tap");
 }
 
+void Button::PointerRefused(const Pointer&) {
+  if (Shown()) onRefused.Emit();
+}
+
 }  // namespace vm

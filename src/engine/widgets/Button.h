@@ -12,6 +12,8 @@ class Button : public Image {
   /// Runs the scene's `click` operations, then the listeners.
   virtual void Click();
   Signal<> onClick;
+  /// A tap while it is not interactable, so that a locked control can say what opens it.
+  Signal<> onRefused;
 
   std::unique_ptr<Node> Clone() const override { return std::make_unique<Button>(*this); }
   void Configure(Attributes& attributes) override;
@@ -19,6 +21,7 @@ class Button : public Image {
   void PointerDown(const Pointer& pointer) override;
   void PointerMove(const Pointer& pointer) override;
   void PointerUp(const Pointer& pointer) override;
+  void PointerRefused(const Pointer&) override;
 
  private:
   bool held = false;

@@ -65,7 +65,8 @@ void DeckEditWindow::OnOpen() {
   ShowDeck(PlayerDeckData::SelectedDeckNumber());
   ListDeck(0);
   ListDeck(1);
-  ListInStorage(StoredKinds());
+  // The tags stay lit from the last opening, so they filter what they are lit over.
+  ListInStorage(KindsTagged(currentTagFilter));
   UpdateStorageText();
   UpdateDeckUnlockStatus();
 }
@@ -234,11 +235,15 @@ void DeckEditWindow::SetTagFilter(CardTagFilter tags) {
   ApplyTagFilterToStorageList();
 }
 
-void DeckEditWindow::FilterStorageByTags(CardTagFilter tags) {
+CardList DeckEditWindow::KindsTagged(CardTagFilter tags) {
   CardList kinds = StoredKinds();
   if (tags != CardTagFilter::None)
     std::erase_if(kinds, [tags](const CardDataSO* card) { return !card->HasTag(tags); });
-  ListInStorage(std::move(kinds));
+  return kinds;
+}
+
+void DeckEditWindow::FilterStorageByTags(CardTagFilter tags) {
+  ListInStorage(KindsTagged(tags));
   storage.Rewind();
 }
 

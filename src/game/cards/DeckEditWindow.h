@@ -64,7 +64,8 @@ class DeckEditWindow : public StorageWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnCardDown(Card& card) override { SelectCard(card); }
+  // On the release, so that a scroll that starts on a card leaves the selection alone.
+  void OnCardUp(Card& card) override { SelectCard(card); }
   const CardDataSO* SelectedCard() const override;
 
   void Select(CardShelf& shelf, int index);
@@ -77,6 +78,8 @@ class DeckEditWindow : public StorageWindow {
   void MarkDeck(int deck);
   void ShowStatusBar(bool visible);
   void SetTagFilter(CardTagFilter tags);
+  /// The stored kinds that share a tag with `tags`, or all of them for none.
+  static CardList KindsTagged(CardTagFilter tags);
 
   std::array<DeckView, 2> decks{{
       {Ref<CardShelf>("deckAreaTransform"), Ref<Text>("deckLogoText"), Ref("backToStorageButton"),

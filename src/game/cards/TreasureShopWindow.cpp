@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
+#include "platform/Log.h"
 
 namespace vm {
 namespace {
@@ -79,7 +80,8 @@ void TreasureShopWindow::UpdateItemDisplay() {
 }
 
 void TreasureShopWindow::PurchaseItem(int index) {
-  if (index < 0 || index >= std::ssize(dailyItems) || dailyItems[index] == 0) return;
+  if (index < 0 || index >= std::ssize(dailyItems)) return Log::Info("不正なアイテム選択です。");
+  if (dailyItems[index] == 0) return;
   Data& data = *Data::instance;
   const Deal& deal = kDeals[index];
   if (deal.gold && data.playerGold < deal.gold)

@@ -24,6 +24,11 @@ class DefinitionsLoader {
     ClearStageData rule;
     std::string fault;
   };
+  /// A difficulty caption and the levels whose names it agrees with.
+  struct Caption {
+    std::string jp, en;
+    StageLevel from = StageLevel::Easy, to = StageLevel::None;
+  };
 
   static int ParseNumber(const Entry& entry, std::string_view word);
   template <class T>
@@ -53,6 +58,7 @@ class DefinitionsLoader {
   const CardDataSO* AtPower(const CardDataSO* card, int power);
   const EnemyStatusSO* AsMetIn(const Entry& level, const EnemyStatusSO& enemy);
   void LoadStages();
+  void LoadCaption(const Entry& entry);
   void LoadStage(const Entry& entry);
   StageLevelData ReadLevel(const Entry& entry);
   std::vector<appearEnemyTable> ReadWaves(const Entry& entry);
@@ -65,7 +71,7 @@ class DefinitionsLoader {
   ById<const CardDataSO*> rewardCards;
   ById<const CardDataSO*> enemyCards;
   ById<EnemyStatusSO> baseEnemies;
-  ById<std::pair<std::string, std::string>> difficulties;
+  ById<Caption> difficulties;
   std::map<std::pair<const CardDataSO*, int>, const CardDataSO*> scaledCards;
   std::vector<Gate> gates;
 };

@@ -75,14 +75,24 @@ const EnemyStatusSO* DefinitionsLoader::AsMetIn(const Entry& level, const EnemyS
 }
 
 void DefinitionsLoader::LoadStages() {
-  Entry::ReadAll(folder / "difficulties.json", [&](const Entry& entry) {
-    Register(difficulties, entry, {entry.Text("jp"), entry.Text("en")});
-  });
+  Entry::ReadAll(folder / "difficulties.json", [&](const Entry& entry) { LoadCaption(entry); });
   Entry::ReadAll(folder / "stages", [&](const Entry& entry) { LoadStage(entry); });
   for (const auto& [rule, fault] : gates) {
     const StageSO* stage = into.FindStage(rule.StageType, rule.StageId);
     if (!stage || !stage->GetStageLevel(rule.StageLevel)) throw ContentError(fault);
   }
+}
+
+void DefinitionsLoader::LoadCaption(const Entry& entry) {
+  const auto level = [&](std::string_view key, StageLevel fallback) {
+    if (!entry.Has(key)) return fallback;
+    const std::string name = entry.Text(key);
+    return entry.Known(ParseStageLevel(name), "level", name);
+  };
+  Caption caption{entry.Text("jp"), entry.Text("en"), level("from", StageLevel::Easy),
+                  level("to", StageLevel::None)};
+  if (caption.from > caption.to) entry.Fail("the levels run backwards");
+  Register(difficulties, entry, std::move(caption));
 }
 
 void DefinitionsLoader::LoadStage(const Entry& entry) {
@@ -110,8 +120,14 @@ void DefinitionsLoader::LoadStage(const Entry& entry) {
 StageLevelData DefinitionsLoader::ReadLevel(const Entry& entry) {
   StageLevelData level;
   level.stageLevel = entry.Known(ParseStageLevel(entry.Text("level")), "level", entry.Text("level"));
-  std::tie(level.difficulty_JP, level.difficulty_EN) =
-      Lookup(difficulties, entry, "difficulty", entry.Text("difficulty"));
+  const std::string captionId = entry.Text("difficulty");
+  const Caption& caption = Lookup(difficulties, entry, "difficulty", captionId);
+  // "HARD ★ Gentle" says two things at once.
+  if (level.stageLevel < caption.from || level.stageLevel > caption.to)
+    entry.Fail(
+        Format("the caption \"{0}\" does not suit the level \"{1}\"", captionId, NameOf(level.stageLevel)));
+  level.difficulty_JP = caption.jp;
+  level.difficulty_EN = caption.en;
   level.stageDescription_JP = entry.Text("about_jp");
   level.stageDescription_EN = entry.Text("about_en");
   level.RequireClearStage = ReadOpeningRule(entry);

@@ -120,7 +120,7 @@ constexpr StatusEffectInfo kStatusEffects[kStatusEffectCount] = {
     {NextHandBoost, "card-draw:gold", {"手札+{0}", "Hand+{0}"},
      {"次のターン開始時、手札を{0}枚追加で引きます",
       "At the start of the next turn, draw {0} additional cards"}},
-    {Summon_Ruru, "mermaid:tide", {"召喚ルル  {0}", "Summon Ruru {0}"},
+    {Summon_Ruru, "nautilus-shell:tide", {"召喚ルル  {0}", "Summon Ruru {0}"},
      {"召喚ルル\n{0}ターン",
       "Summon Ruru\n{0} turns"}},
     {Summon_Stella, "star-swirl:leaf", {"召喚ステラ {0}", "Summon Stella {0}"},

@@ -71,6 +71,7 @@ void ErrandBoard::StoryCheck() {
 }
 
 void ErrandBoard::OnOpen() {
+  ReportDamagedSlots();
   GiveRewardForStage();
   RefreshRandomButtonsVisibility();
   UpdateTohoToken();
@@ -92,6 +93,15 @@ void ErrandBoard::RefreshRandomButtonsVisibility() {
   for (size_t i = 0; i < std::size(kErrands); ++i)
     randomStageButtons[i]->SetActive(held.contains(kErrands[i].type));
   emptyNote.SetActive(held.empty());
+}
+
+// Such a slot counts as free and takes the next quest drawn.
+void ErrandBoard::ReportDamagedSlots() {
+  for (int slot = 0; slot < TimeQuestManager::MaxSlots; ++slot) {
+    const std::string key = NumberedKey(TimeQuestManager::Key_SlotPrefix, slot);
+    if (!Prefs::HasKey(key) || TimeQuestManager::GetQuestAtSlot(slot)) continue;
+    Log::Warning(Format("インデックス異常: {0}（クエストタイプ: {1}）", -1, Prefs::GetInt(key, -1)));
+  }
 }
 
 void ErrandBoard::GiveRewardForStage() {

@@ -36,6 +36,7 @@ class ErrandBoard : public StageMechanic {
  private:
   void Awake() override;
   void OnOpen() override;
+  void ReportDamagedSlots();
 
   NodeList randomStageButtons = Refs("randomStageButtons");
   std::vector<Button*> trashButtons = Refs<Button>("trashButtons");

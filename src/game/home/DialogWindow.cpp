@@ -6,6 +6,7 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/ui/Card.h"
+#include "game/ui/Toast.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -104,7 +105,9 @@ void DialogWindow::OnReroll() {
 }
 
 void DialogWindow::OnDecide() {
-  if (lastInnerIndex >= 0) StoreResult("OpenPackResult Saved → {0}");
+  if (lastInnerIndex < 0) return;
+  StoreResult("OpenPackResult Saved → {0}");
+  Toast::Show(Localized("カードボックスをプレゼントに送りました", "Your card box is waiting in Presents"));
 }
 
 void DialogWindow::FixedGacha() {

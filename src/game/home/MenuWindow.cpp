@@ -5,6 +5,8 @@
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
 #include "game/state/Milestone.h"
+#include "game/ui/Toast.h"
+#include "platform/Format.h"
 #include "platform/Prefs.h"
 
 namespace vm {
@@ -40,6 +42,13 @@ void MenuWindow::OnInit() {
   follow(bgmSlider, &Data::SetSoundBgmVolume, &SoundManager::SetBGMVolume);
   follow(seSlider, &Data::SetSoundSeVolume, &SoundManager::SetSEVolume);
   InitNotificationToggles();
+  // A chapter that isn't open yet says which clear opens it.
+  for (size_t i = 0; i < std::size(kChapters); ++i) {
+    stageButtons.at(i)->onRefused.Connect(*this, [chapter = kChapters[i]] {
+      Toast::Show(
+          Format(Localized("{0}をクリアすると読めます", "Clear {0} to read this chapter"), chapter.Name()));
+    });
+  }
 }
 
 void MenuWindow::InitNotificationToggles() {

@@ -1,6 +1,8 @@
 #include "game/home/ReviewDialog.h"
 
+#include "game/define/Language.h"
 #include "game/services/ReviewManager.h"
+#include "game/ui/Toast.h"
 #include "platform/Prefs.h"
 
 namespace vm {
@@ -24,7 +26,13 @@ void ReviewDialog::SwitchToNextPanel() {
 }
 
 void ReviewDialog::RequestReview() {
-  ReviewManager::Instance()->ReviewRequest();
+  ReviewManager& store = *ReviewManager::Instance();
+  // Without a page to go to, the press would close the dialog and nothing else.
+  if (!store.HasStorePage()) {
+    Toast::Show(Localized("ありがとう！　このゲームには、レビューを書けるストアのページがまだありません。",
+                          "Thank you! This copy of the game has no store page to review it on yet."));
+  }
+  store.ReviewRequest();
   CloseWindow();
 }
 

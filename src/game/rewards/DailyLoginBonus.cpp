@@ -36,8 +36,9 @@ DateTime LastLogin() {
 }  // namespace
 
 void DailyLoginBonus::Init(HomeShell& owner) {
-  CheckDailyLoginBonus();
+  CheckNewDay();
   CheckAndResetRewardClaim();
+  CheckDailyLoginBonus();
   ShowGifts(dayViews, dailyRewards);
   ShowGift(secondDayPreviewPanel, dailyRewards[1]);
   UpdatePanel();
@@ -45,12 +46,21 @@ void DailyLoginBonus::Init(HomeShell& owner) {
   owner.OnMark();
 }
 
-void DailyLoginBonus::CheckDailyLoginBonus() {
+void DailyLoginBonus::CheckNewDay() {
   const DateTime today = Clock::LocalNow().Date();
   if (today <= LastLogin()) return Log::Info("No new login bonus for today.");
   Log::Info("New day detected, preparing for login bonus.");
   Prefs::SetString(LastLoginKey, today.Culture());
   fiveDailyMissionWindow->OnNewDay(SaturatingAdd(LoginDay(), 1));
+}
+
+// A save whose seven days are all claimed has earned the skin, also where the last step didn't pay it (a
+// save of a longer list, or one put together from a backup), and the title then no longer offers the bonus.
+void DailyLoginBonus::CheckDailyLoginBonus() {
+  if (LoginDay() < kDays || Prefs::GetInt(NumberedKey(RewardClaimedPrefix, kDays - 1)) != 1) return;
+  if (Prefs::GetInt("SpecialSkin") == 1) return;
+  Prefs::SetInt("SpecialSkin", 1);
+  Data::instance->SpecialSkinUnlock();
 }
 
 // Any other date starts a new day, also an earlier one.

@@ -18,6 +18,8 @@ class DailyLoginBonus : public Component, public HomePart {
   OPERATIONS(Component, CheckAndResetRewardClaim, Open, OnClaimButtonClicked, CloseSecondDayPreview, Close);
 
  private:
+  void CheckNewDay();
+  /// Earns the skin of a completed series.
   void CheckDailyLoginBonus();
   void GiveDailyBonus(int day);
   void UpdatePanel();

@@ -7,6 +7,7 @@
 #include "game/ui/Gift.h"
 #include "game/ui/Glossed.h"
 #include "game/ui/StatusBar.h"
+#include "game/ui/Toast.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -30,6 +31,18 @@ constexpr Bilingual kTicketLabels[] = {{"当たり！", "A win!"},
                                        {"神引き！", "A blessed draw!"},
                                        {"超神引き！", "A miracle draw!"}};
 constexpr int kFirstDayTickets = 3;
+
+/// The cards by name, each kind once with its copies: "Mend, Buckler ×2". Copies of a kind stand together.
+std::string CardNames(const std::vector<int>& serials) {
+  std::string names;
+  for (size_t first = 0, copies = 1; first < serials.size(); first += copies, copies = 1) {
+    while (first + copies < serials.size() && serials[first + copies] == serials[first]) ++copies;
+    if (!names.empty()) names += Localized("、", ", ");
+    names += Definitions::Get().Card(serials[first]).Name();
+    if (copies > 1) names += Format(" ×{0}", copies);
+  }
+  return names;
+}
 
 bool Received(std::string_view key) { return Prefs::GetInt(key) == 1; }
 bool NoLaterThan(DateTime local, int year, int month, int day) {
@@ -152,6 +165,8 @@ void RewardBoxIWindow::OnReceiveOpenPackButtonClicked() {
   Data::instance->SendAdBox();
   UpdateOpenPackUI();
   AfterReceipt();
+  Toast::Show(Format(Localized("カードを手に入れました：{0}", "Added to your cards: {0}"),
+                     CardNames(kCardBoxes[ChosenBox()])));
 }
 
 void RewardBoxIWindow::OnReceiveSpecialCompensation() {

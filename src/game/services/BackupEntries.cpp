@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "game/services/BackupRecord.h"
+#include "game/state/DataKeys.h"
 #include "game/state/GameDataKeys.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -142,6 +143,10 @@ int ParseAndRestoreJson(std::string_view text) {
   for (const PrefsEntryFlat& entry : entries) {
     if (auto value = ValueOf(entry)) restored[entry.key] = std::move(*value);
   }
+  // A restored game is a begun one, whatever a damaged record says of it, so the next start loads it.
+  if (std::ranges::any_of(entries,
+                          [](const PrefsEntryFlat& entry) { return entry.key == DataKeys::Key_Init; }))
+    restored[std::string(DataKeys::Key_Init)] = 1;
   if (!Prefs::RestoreAndSeal(restored)) throw std::runtime_error("セーブデータに書き込めません");
   return static_cast<int>(entries.size());
 }

@@ -11,6 +11,7 @@ class ReviewManager : public Component {
 
   static ReviewManager* Instance() { return Find<ReviewManager>("ReviewManager"); }
   void ReviewRequest();
+  bool HasStorePage() const { return !storePage.empty(); }
 
   /// Empty in a build that no store sells.
   std::string storePage = Settings().String("store-page");

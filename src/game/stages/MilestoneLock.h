@@ -6,9 +6,11 @@
 
 namespace vm {
 
-/// Shows its node until the clear that `until` names, such as "Normal 7 Hard".
+/// Shows its node until the clear that `until` names, such as "Normal 7 Hard". With `tells`, a tap on it
+/// says that clear.
 class MilestoneLock : public Component, public HomePart {
  public:
+  MilestoneLock();
   void Init(HomeShell&) override { node.SetActive(!until.Cleared()); }
 
  private:

@@ -1,7 +1,7 @@
 #include "game/stages/StageButton.h"
 
-#include "game/define/Definitions.h"
 #include "game/state/Data.h"
+#include "game/state/Milestone.h"
 #include "platform/Format.h"
 
 namespace vm {
@@ -20,10 +20,8 @@ int IndexOf(const StageSO& stage, StageType family) {
 
 std::string WhatOpens(const StageLevelData& level) {
   const ClearStageData& needed = level.RequireClearStage;
-  const StageSO* stage = Definitions::Get().FindStage(needed.StageType, needed.StageId);
-  if (!stage) return "";
-  return Format(Localized("{0}（{1}）クリアで解放", "Clear {0} ({1})"), stage->Name(),
-                GetStageLevelText(needed.StageLevel));
+  const std::string name = Milestone{needed.StageType, needed.StageId, needed.StageLevel}.Name();
+  return name.empty() ? "" : Format(Localized("{0}クリアで解放", "Clear {0}"), name);
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ void StageSelectWindow::OnInit() {
   const bool resumes = family.opensOn == OpensOn::LastPlayed && played >= 0 && played < Count();
   selectStageID = resumes ? played : RoadOf(family.type).first;
   FillStrip();
+  for (int i = 0; Image * image : stageOrderImages) {
+    dynamic_cast<Button&>(*image->Parent()).onClick.Connect(*this, [this, stageID = i++] {
+      Select(stageID);
+      PlaySE(SEName::Slide);
+    });
+  }
   for (StageButton* button : stageButtons) {
     button->OnClickAsObservable.Connect(
         *this, [this](const StageLevelData& level) { OnLevelPressed(level.stageLevel); });

@@ -38,7 +38,9 @@ void Data::InitialProcess() {
 int Data::GetLanguageData() { return Device::Current().Language() == "ja" ? kJapanese : kEnglish; }
 
 void Data::AllGameDataInitialize() {
-  if (Prefs::GetInt(Key_Init) == 0) {
+  // Only a save that was never begun, or whose mark is the number 0, starts anew: a mark of any other kind
+  // (a restored record may hold one) still stands for progress, which a first run would overwrite.
+  if (!Prefs::HasKey(Key_Init) || Prefs::GetInt(Key_Init, 1) == 0) {
     WriteStartingValues();
   } else {
     LoadSavedValues();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/define/StageType.h"
 
 namespace vm {
@@ -11,6 +13,8 @@ struct Milestone {
   StageLevel level;
 
   bool Cleared() const;
+  /// The stage and level in the game's language, "Mistwood (NORMAL)"; empty for a stage that isn't defined.
+  std::string Name() const;
 };
 
 inline constexpr Milestone kLessonsDone{StageType::Special, 0, StageLevel::Hard};

@@ -141,7 +141,7 @@ void PlayerDeckData::GrowInto(int card, int lowest) {
 }
 
 void PlayerDeckData::ValidateDecks() {
-  for (const auto& [serial, stored] : Cards().storage) {
+  for (auto& [serial, stored] : Cards().storage) {
     if (stored >= 0) continue;
     const int owned = std::max(stored + CopiesIn(0, serial) + CopiesIn(1, serial), 0);
     for (const int number : kDeckNumbers) {
@@ -150,6 +150,11 @@ void PlayerDeckData::ValidateDecks() {
       for (int removed = 0; removed < excess; ++removed) RemoveCard(number, serial);
       Log::Info(Format("Fixed Deck{0}: Removed {1} instance(s) of card {2}", number + 1, excess, serial));
     }
+    // The decks have given up the copies that can't be owned; what is left of the debt is written off, or the
+    // next check would take it out of them again.
+    Log::Info(Format("Fixed storage: card {0} stood at {1}, now 0", serial, stored));
+    stored = 0;
+    Prefs::SaveInt(NumberedKey(DataKeys::Key_StorageCards, serial), stored);
   }
 }
 

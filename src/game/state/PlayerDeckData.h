@@ -45,7 +45,8 @@ class PlayerDeckData {
   static void ReplaceCard(int oldCardId, int newCardId);
   /// The card takes the place of the nearest owned one below it, down to `lowest`, or else joins the storage.
   static void GrowInto(int card, int lowest);
-  /// Takes out of the decks the copies that a negative storage count says aren't owned.
+  /// Takes out of the decks the copies that a negative storage count says aren't owned, and then clears the
+  /// count, so that a second check finds nothing to do.
   static void ValidateDecks();
 
   static int GetSelectedDeckCardCount() { return static_cast<int>(SelectedDeck().size()); }

@@ -8,6 +8,7 @@
 #include "game/ui/SaveNotice.h"
 #include "game/ui/SimpleTranslation.h"
 #include "game/ui/StatusBar.h"
+#include "game/ui/Toast.h"
 #include "game/ui/UVScroll.h"
 
 namespace vm {
@@ -25,6 +26,7 @@ void AddUiComponents(Catalogue& catalogue) {
   catalogue.Add<SimpleTranslationImage>("SimpleTranslationImage");
   catalogue.Add<SimpleTranslationText>("SimpleTranslationText");
   catalogue.Add<StatusBar>("StatusBar");
+  catalogue.Add<Toast>("Toast");
   catalogue.Add<UVScroll>("UVScrollAlphaBlend");
   catalogue.Add<UVScroll>("UVScrollParticleAdditive");
   catalogue.Add<UVScroll>("UVScrollUnlit");

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Cards = PlayerDeckData;
 
 constexpr auto kEditor = "DeckEditWindow", kSeller = "CardSellWindow", kIcons = "DeckIconManager";
@@ -133,12 +134,31 @@ TEST_F(DeckEditTest, TagsWidenTheFilterAndSortsGoRound) {
   Press("OnClickTagHeal");
   Press("OnClickTagPowerUp");
   EXPECT_EQ(listed, tagged(CardTagFilter::Heal | CardTagFilter::PowerUp));
-  Call(kEditor, "OpenWindow");
-  EXPECT_EQ(listed, all);
+  Press("CloseFilterPanel");
+  Press("DeckEditWindow.CloseWindow");
+  Press("DeckEditWindow.OpenWindow");
+  EXPECT_EQ(listed, tagged(CardTagFilter::Heal | CardTagFilter::PowerUp));  // As lit.
+  Press("OpenFilterPanel");
   Press("OnClickTagHeal");
   EXPECT_EQ(listed, tagged(CardTagFilter::PowerUp));
   Press("OnClickTagNone");
   EXPECT_EQ(listed, all);
+}
+
+TEST_F(DeckEditTest, AScrollThatStartsOnACardSelectsNothingAndATapDoes) {
+  OpenEditor(EveryKind(1));
+  Node& area = Field(kEditor, kStorage);
+  pilot->Drag(NthInView(area, 8), NthInView(area, 0));
+  Wait(1);
+  EXPECT_GT(dynamic_cast<ScrollView&>(*area.Parent()).Distance(), 0);
+  EXPECT_EQ(Shelf(kStorage).Selected(), nullptr);
+  EXPECT_THAT(Sounds(), Not(Contains("CardSet")));
+  EXPECT_FALSE(CanPress("Button_IntoDeck"));
+
+  Pick(kStorage, 4);
+  EXPECT_NE(Shelf(kStorage).Selected(), nullptr);
+  EXPECT_THAT(Sounds(), Contains("CardSet"));
+  EXPECT_TRUE(CanPress("Button_IntoDeck"));
 }
 
 TEST_F(DeckEditTest, OnlyTheRowsInViewHaveNodesAndTheSelectionOutlivesThem) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ranges>
 
 #include "engine/Audio.h"
@@ -151,6 +152,30 @@ TEST(DefinitionsContent, EveryCharacterOfTheContentAndTheCodeHasAGlyph) {
   }
 }
 
+std::string IconOf(const std::string& picture) { return picture.substr(0, picture.find(':')); }
+
+TEST(DefinitionsContent, TheCastsPicturesAreTheirsAlone) {
+  // Nerw is Wren's mirror on the Verso; the Unwritten One is the Blank, fought.
+  const std::set<std::pair<std::string, std::string>> sameFace = {{"nerw", "wren"}},
+                                                      playedBy = {{"blank", "The Unwritten One"}};
+  const auto cast = nlohmann::json::parse(std::ifstream(Device::ContentFolder() / "story/cast.json"));
+  std::map<std::string, std::string> wornBy;
+  for (const auto& [id, member] : cast.items()) {
+    const auto [other, added] = wornBy.emplace(IconOf(member.at("picture")), id);
+    EXPECT_TRUE(added || sameFace.contains(std::minmax(other->second, id)))
+        << id << " looks like " << other->second;
+  }
+  std::set<std::string> strangers;
+  const auto check = [&](const std::string& picture, const std::string& name) {
+    const auto member = wornBy.find(IconOf(picture));
+    if (member != wornBy.end() && !playedBy.contains({member->second, name}))
+      strangers.insert(name + " wears the face of " + member->second);
+  };
+  for (const CardDataSO& card : All().cards) check(card.iconSprite, card.cardName_EN);
+  for (const EnemyStatusSO& enemy : All().enemies) check(enemy.charaSprite, enemy.enemyName_EN);
+  EXPECT_THAT(strangers, testing::IsEmpty());
+}
+
 TEST(DefinitionsContent, APackWithSummonsHoldsTheMaterialsTheirDuplicatesBecome) {
   for (const CardPackSO& pack : All().cardPacks) {
     for (const auto& [level, cards] : pack.packLevels) {
@@ -224,6 +249,27 @@ TEST(DefinitionsContent, EveryTokenOfAnExchangeDropsAndNoRewardIsEmpty) {
   for (const ExchangeFamily& exchange : ExchangeFamilies()) {
     for (const ExchangeList& list : exchange.lists)
       EXPECT_TRUE(paid.contains(list.token)) << InfoOf(list.token).id;
+  }
+}
+
+TEST(DefinitionsContent, AHigherLevelNeverHasFewerStars) {
+  const auto stars = [](const std::string& caption) {
+    std::ptrdiff_t count = 0;
+    for (size_t at = caption.find("★"); at != std::string::npos; at = caption.find("★", at + 1)) ++count;
+    return count;
+  };
+  for (const StageMode& mode : StageModes()) {
+    for (const StageSO& stage : All().Stages(mode.type)) {
+      std::map<StageLevel, std::ptrdiff_t> byLevel;
+      for (const StageLevelData& level : stage.stageLevels)
+        byLevel[level.stageLevel] = stars(level.difficulty_EN);
+      for (auto lower = byLevel.begin(), higher = std::next(lower); higher != byLevel.end();
+           ++lower, ++higher) {
+        if (higher->second > 0) {
+          EXPECT_GE(higher->second, lower->second) << stage.name_EN << " " << NameOf(higher->first);
+        }
+      }
+    }
   }
 }
 

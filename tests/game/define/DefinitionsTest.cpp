@@ -51,6 +51,12 @@ TEST_F(DefinitionsTest, AFaultNamesItsFileAndEntry) {
        "unknown enemy \"nobody\""},
       {"stages/lessons.json", "Special 0 Easy", "Special 0 Abyss", "level \"Normal\"", "unknown stage"},
       {"packs.json", "\"levels\": [", "\"levels\": [\"1\",", "Single", "ten levels"},
+      {"stages/lessons.json", "\"Special 0 Normal\", \"difficulty\": \"bracing\"",
+       "\"Special 0 Normal\", \"difficulty\": \"gentle\"", "level \"Hard\"",
+       "caption \"gentle\" does not suit the level \"Hard\""},
+      {"stages/campaign.json", "\"difficulty\": \"gentle\"", "\"difficulty\": \"fierce\"",
+       "\"Normal 0\", level \"Easy\"", "caption \"fierce\" does not suit the level \"Easy\""},
+      {"difficulties.json", "\"to\": \"Easy\"", "\"to\": \"Esay\"", "gentle", "unknown level \"Esay\""},
   };
   for (const auto& c : cases) {
     EXPECT_THAT(FaultAfterReplacing(c.file, c.from, c.to),

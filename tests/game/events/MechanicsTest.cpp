@@ -132,6 +132,8 @@ TEST_F(MechanicsTest, TheFreeSkipServesOnceADay) {
     Wait(3.1);
     EXPECT_EQ(TextOf(kSmithy, "cooltimeTimerText"), stage == 0 ? "Complete!" : "59:56");
   }
+  EXPECT_TRUE(Shows("The free finish is back tomorrow"));
+  Inspect("forge-free-finish-used");
 }
 
 TEST_F(MechanicsTest, ABeatenBossRaisesItsWeaponOnceAndThatIsSaved) {

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "cloud/HttpServer.h"
+#include "game/services/BackupRecord.h"
 #include "platform/CloudClient.h"
 #include "support/GameTest.h"
 
@@ -72,6 +73,24 @@ TEST_F(DataTransferTest, MovesASaveToAnotherDeviceAndThenOnlyQuits) {
   EXPECT_EQ(Data::instance->playerGold, 124800);
   EXPECT_EQ(Prefs::GetInt("playerStarToken"), 12);
   EXPECT_EQ(Prefs::GetString("ClearStages"), clears);
+}
+
+TEST_F(DataTransferTest, ARecordThatMarksItsGameInTextIsStillLoadedAfterTheRestart) {
+  ReachHome();
+  OpenPanel();
+  TypeAccount();
+  Ask("signUpButton");
+  Device::Current().Single<CloudClient>().WriteRecord(
+      WrapRecord(R"({"Init":{"type":"string","value":"1"},"Player_Gold":{"type":"int","value":"4321"},)"
+                 R"("ClearStages":{"type":"string","value":"0_1_0"}})"),
+      [] {}, {});
+  Ask("loginButton");
+  EXPECT_EQ(Ask("downloadButton"), "引継ぎ完了 ✅\nゲームを再起動してください");
+  Press("DataTransferUI.Close");
+
+  Launch();
+  EXPECT_EQ(Data::instance->playerGold, 4321);
+  EXPECT_EQ(Prefs::GetString("ClearStages"), "0_1_0");
 }
 
 TEST_F(DataTransferTest, FailuresShowInTheStatusAndLeaveThePanelUsable) {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "game/home/story/StoryBook.h"
 #include "game/ui/HomeRequest.h"
@@ -195,6 +196,34 @@ TEST_F(HomeTest, ABoxClosedWhileItOpensCanBeOpenedAgainUntilASetIsKept) {
     EXPECT_EQ(Active("pochMark"), keep);
   }
   EXPECT_FALSE(CanPress("DialogWindow.OpenWindowADBoxInfo"));
+}
+
+TEST_F(HomeTest, RefusalsAndRepairsAreLoggedAtTheirLevel) {
+  const struct {
+    Json save;
+    std::function<void()> act;
+    const char* level;
+    const char* text;
+  } cases[] = {
+      {{{"StorageCards_105", -2}, {"DeckCards_105", 3}},
+       [] {},
+       "info",
+       "Fixed Deck1: Removed 2 instance(s) of card 105"},
+      {{{"TQ_Slot_2", 42}},
+       [this] { Call("TohoStageSelectWindow", "OpenWindow"); },
+       "warning",
+       "インデックス異常: -1（クエストタイプ: 42）"},
+      {Json::object(), [this] { Call("TreasureShopWindow", "PurchaseItem", {7}); }, "info",
+       "不正なアイテム選択です。"},
+  };
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const auto& [save, act, level, text] = cases[index];
+    options.dataFolder = folder / std::to_string(index);
+    ReachHome(LateSave(save));
+    act();
+    const Json expected = {{"level", level}, {"text", text}};
+    EXPECT_THAT(Events("log"), testing::Contains(expected)) << text;
+  }
 }
 
 TEST_F(HomeTest, AStaminaRefillWaitsThreeHours) {

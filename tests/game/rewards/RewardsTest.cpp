@@ -45,6 +45,19 @@ TEST_F(RewardsTest, AWeekOfLoginsPaysBothSeriesOnceADayAndThenEnds) {
   EXPECT_EQ(Prefs::GetInt("FiveDayMissionProgress"), 5);
 }
 
+TEST_F(RewardsTest, ACompletedSeriesThatNeverPaidTheSkinEarnsItAndTheTitleNoLongerOffersTheBonus) {
+  Launch(LateSave({{"LoginDay", 7}, {"RewardClaimed_6", 1}}));
+  Events("log");
+  Press("OnStartButtonClicked");
+  EXPECT_THAT(Events("log").dump(), testing::Not(testing::HasSubstr("Today's reward is already claimed")));
+  EXPECT_EQ(Prefs::GetInt("SpecialSkin"), 1);
+  EXPECT_TRUE(Data::instance->jobSkinData.IsUnlockedSkin(0, 4));
+
+  options.dataFolder = folder / "unfinished";
+  ReachHome(LateSave({{"LoginDay", 6}, {"RewardClaimed_6", 1}}));
+  EXPECT_FALSE(Prefs::HasKey("SpecialSkin")) << "an unfinished series earns nothing";
+}
+
 TEST_F(RewardsTest, TheDayTurnsAtLocalMidnightAlsoOnTheDayTheClocksChange) {
   const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "UTC";
   setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);

@@ -80,6 +80,21 @@ TEST_F(BackupRecordTest, ARestoreMergesInOneCommitAndThenKeepsTheOldStateOut) {
   EXPECT_EQ(Prefs::All(), expected);
 }
 
+TEST_F(BackupRecordTest, ARestoredGameIsMarkedAsBegunWhateverTheRecordSays) {
+  for (const char* mark :
+       {R"({"type":"string","value":"1"})", R"({"type":"int","value":"0"})",
+        R"({"type":"float","value":"0"})", R"({"value":"yes"})", R"({"type":"int","value":"x"})"}) {
+    Prefs::DeleteKey("Init");
+    EXPECT_EQ(ParseAndRestoreJson(std::string(R"({"Init":)") + mark + "}"), 1);
+    RestartDevice();
+    EXPECT_EQ(Prefs::GetInt("Init"), 1) << mark;
+  }
+  Prefs::DeleteKey("Init");
+  ParseAndRestoreJson(R"({"Player_Gold":{"type":"int","value":"5"}})");
+  RestartDevice();
+  EXPECT_FALSE(Prefs::HasKey("Init")) << "a record without the mark adds none";
+}
+
 TEST_F(BackupRecordTest, WhatIsNotAWholeRecordChangesNothing) {
   const std::string whole = R"({"a":{"type":"int","value":"1"},"b":{"type":"string","value":"}"}})";
   std::vector<std::string> records = {"[]", R"({"data":null})", R"({"data":"e3*="})", R"({"data":"e30"})"};

@@ -267,5 +267,24 @@ TEST_P(Tour, Stages) {
   Inspect("events-score");
 }
 
+TEST_P(Tour, TheLocksThatAPlayerMeetsMidwayThroughTheCampaign) {
+  std::vector<Milestone> clears = {kLessonsDone};
+  for (int stage = 0; stage <= kEventsOpen.stage; ++stage) clears.push_back({Normal, stage, Easy});
+  Json save = Cleared(clears);
+  for (const char* seen : {"MainQest", "BonusDungeon", "EventOpen", "EventGuidance", "FirstMain"})
+    save[seen] = 1;
+  ReachHome(save);
+  Press("DungeonWindow.CheckOpen");
+  Tap(Field("DungeonWindow", "nightModeToggle"));
+  Inspect("locks-quest-night");
+  Tap(Field("DungeonWindow", "nightModeToggle"));
+  Press("StageSelectWindow.CheckMaiQuest");
+  Tap(*Field("StageSelectWindow", "stageOrderImages", 7).Parent());
+  Inspect("locks-campaign");
+  for (int depth = 0; depth < 2; ++depth) Press("CloseWindow");
+  Press("EventSelectWindow.CheckEvent");
+  Inspect("locks-events");
+}
+
 }  // namespace
 }  // namespace vm

@@ -30,6 +30,7 @@ class DataTest : public DeviceTest, public Reminders {
     for (const auto& [key, value] : values) {
       if (const int* number = std::get_if<int>(&value)) Prefs::SetInt(key, *number);
       if (const auto* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
+      if (const float* number = std::get_if<float>(&value)) Prefs::SetFloat(key, *number);
     }
     return Start();
   }
@@ -66,6 +67,19 @@ TEST_F(DataTest, TheFirstRunCommitsWholeAndIsLoadedAgain) {
   EXPECT_THAT(data->jobUnlocks, ElementsAre(1, 0, 0, 0, 0, 1, 1, 0, 0));
   EXPECT_THAT(PlayerDeckData::deckCardList(), AllOf(Not(IsEmpty()), Eq(deck)));
   EXPECT_EQ(nowLanguage(), kEnglish);
+}
+
+TEST_F(DataTest, OnlyAMarkOfTheNumberZeroStartsASavedGameAnew) {
+  const struct {
+    Prefs::Value mark;
+    int gold;
+  } cases[] = {{0, 600}, {1, 1234}, {-3, 1234}, {"1", 1234}, {"0", 1234}, {"", 1234}, {0.0f, 1234}};
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    data.reset();
+    options.dataFolder = folder / std::to_string(index);
+    EXPECT_EQ(StartWith({{"Init", cases[index].mark}, {"Player_Gold", 1234}}).playerGold, cases[index].gold)
+        << "case " << index;
+  }
 }
 
 TEST_F(DataTest, AJapaneseDeviceStartsInJapaneseWithPlainStamina) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "platform/Prefs.h"
 #include "support/DeviceTest.h"
@@ -28,6 +30,12 @@ class PlayerDeckDataTest : public DeviceTest {
     RestartDevice();
     model.Init();
     model.DataLoading();
+  }
+
+  static std::tuple<int, int, int> CopiesOf2() {
+    return {static_cast<int>(std::ranges::count(Cards::deckCardList(), 2)),
+            static_cast<int>(std::ranges::count(Cards::secondDeckCardList(), 2)),
+            Cards::GetStorageCardNum(2)};
   }
 
   const CardDataSO one{.serialNum = 1}, two{.serialNum = 2}, three{.serialNum = 3};
@@ -83,6 +91,28 @@ TEST_F(PlayerDeckDataTest, StoredCountsAreBoundedAndDebtsLeaveTheDecks) {
   Cards::ValidateDecks();
   EXPECT_THAT(Cards::deckCardList(), ElementsAre(2, 2, 3));
   EXPECT_THAT(Cards::secondDeckCardList(), IsEmpty());
+}
+
+TEST_F(PlayerDeckDataTest, ADeckRepairedOnceIsLeftAloneAfterwards) {
+  const struct {
+    int stored, first, second;
+    int firstAfter, secondAfter;
+  } cases[] = {{-2, 3, 0, 1, 0}, {-2, 0, 3, 0, 1}, {-2, 3, 3, 3, 3}, {-5, 3, 1, 0, 0},
+               {-1, 0, 0, 0, 0}, {0, 3, 3, 3, 3},  {4, 2, 0, 2, 0}};
+  for (const auto& [stored, first, second, firstAfter, secondAfter] : cases) {
+    Prefs::SetInt("StorageCards_2", stored);
+    Prefs::SetInt("DeckCards_2", first);
+    Prefs::SetInt("SecondDeckCards_2", second);
+    Reload();
+    Cards::ValidateDecks();
+    EXPECT_EQ(CopiesOf2(), std::make_tuple(firstAfter, secondAfter, std::max(stored, 0))) << stored;
+    const auto once = Prefs::All();
+    Cards::ValidateDecks();
+    Reload();
+    Cards::ValidateDecks();
+    EXPECT_EQ(Prefs::All(), once) << stored << " " << first << " " << second;
+    EXPECT_EQ(CopiesOf2(), std::make_tuple(firstAfter, secondAfter, std::max(stored, 0)));
+  }
 }
 
 }  // namespace

@@ -173,11 +173,21 @@ void HebiYearCardPanel::AddHebiYearToken(int amount) {
 
 void HebiYearCardPanel::RemoveHebiYearToken(int amount) { AddHebiYearToken(Saturate(-int64_t{amount})); }
 
+// The pictures are found by their names, so the box's content may hold pictures that no prize uses yet.
 void HebiYearCardPanel::UpdateItemImages() {
-  for (const Prize& prize : gachaItems) {
-    Image& image = *itemImages.at(prize.picture);
-    image.color = IsObtained(prize.key) ? kDrawnTint : kWhite;
-    image.Child("drawn").SetActive(IsObtained(prize.key));
+  for (const Image* named : itemImages) {
+    const Prize* prize = FindPrize(named->Name());
+    if (!prize) {
+      Log::Info("Unknown item: " + named->Name());
+      continue;
+    }
+    if (prize->picture >= std::ssize(itemImages)) {
+      Log::Info(Format("Index {0} out of bounds.", prize->picture));
+      continue;
+    }
+    Image& image = *itemImages[prize->picture];
+    image.color = IsObtained(prize->key) ? kDrawnTint : kWhite;
+    image.Child("drawn").SetActive(IsObtained(prize->key));
   }
 }
 

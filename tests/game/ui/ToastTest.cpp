@@ -1,0 +1,146 @@
+#include "engine/widgets/ScrollView.h"
+#include "game/define/Definitions.h"
+#include "game/services/ReviewManager.h"
+#include "game/state/Milestone.h"
+#include "game/ui/Toast.h"
+#include "platform/Format.h"
+#include "support/GameTest.h"
+
+namespace vm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class ToastTest : public GameTest {
+ protected:
+  /// Down and up on the node, whether it takes the press or not, as a finger would.
+  void Touch(Node& node) {
+    if (auto* view = dynamic_cast<ScrollView*>(node.Parent())) view->Reveal(node);
+    Wait(0.1);
+    const Vec2 at = node.Position();
+    for (const char* action : {"down", "up"})
+      Do({{"do", "pointer"}, {"action", action}, {"at", {at.x, at.y}}});
+  }
+};
+
+using ToastTour = TourOf<ToastTest>;
+IN_BOTH_LANGUAGES(ToastTour);
+
+std::string NameOf(int serial) { return Definitions::Get().Card(serial).Name(); }
+
+TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
+  const Milestone firstNight{StageType::NightMare, 0, StageLevel::Easy};
+  const struct {
+    const char* what;
+    Json save;
+    std::function<void()> press;
+    std::function<std::string()> says;  // Once the game has its definitions.
+  } kPresses[] = {
+      // On one save, in this order.
+      {"a card box kept", Json::object(),
+       [this] {
+         Press("DialogWindow.OpenWindowADBoxInfo");
+         Press("OpenWindowFirstBox");
+         Wait(3);
+         Press("OnDecide");
+       },
+       [] { return "Your card box is waiting in Presents"; }},
+      {"a card box claimed",
+       {{"OpenPackResult", 3}},
+       [this] {
+         Press("RewardBoxIWindow.Open");
+         Press("OnReceiveOpenPackButtonClicked");
+       },
+       [] { return Format("Added to your cards: {0}, {1} ×2, {2}", NameOf(2600), NameOf(202), NameOf(35)); }},
+      {"a review with no store page",
+       {{"firstReview", 1}},
+       [this] {
+         ReviewManager::Instance()->storePage.clear();
+         Call("ReviewDialog", "CheckPointReview");
+         Press("SwitchToNextPanel");
+         Press("RequestReview");
+         EXPECT_THAT(Errors(), ElementsAre("StoreNotFound"));
+       },
+       [] { return "no store page"; }},
+      {"a locked chapter", Json::object(),
+       [this] {
+         Press("MenuWindow.OpenWindow");
+         Press("OpenStoryPanel");
+         Touch(Field("MenuWindow", "stageButtons", 9));
+       },
+       [firstNight] { return Format("Clear {0} to read this chapter", firstNight.Name()); }},
+      {"a lock",
+       {{"CookEventUnlock", 1}},
+       [this] {
+         Press("EventSelectWindow.CheckEvent");
+         Press("ShowPermanentPanel");
+         Press("TowerStageSelectWindow.CheckOpen");
+         DismissPrompts();
+         Press("Clear 4F");
+       },
+       [] {
+         return Format("Clear {0} to open this", Milestone{StageType::Tower, 3, StageLevel::Easy}.Name());
+       }},
+  };
+  for (const auto& [what, save, press, line] : kPresses) {
+    SCOPED_TRACE(what);
+    ReachHome(LateSave(save));
+    press();
+    const std::string says = line();
+    EXPECT_TRUE(Shows(says)) << says;
+    Wait(Toast::ShownSeconds + 2 * Toast::FadeSeconds);
+    EXPECT_FALSE(Shows(says));
+  }
+}
+
+TEST_F(ToastTest, ALineComesUpInTheGamesLanguage) {
+  options.language = "ja";
+  ReachHome(LateSave({{"OpenPackResult", 0}}));
+  Press("RewardBoxIWindow.Open");
+  Press("OnReceiveOpenPackButtonClicked");
+  EXPECT_TRUE(Shows(Format("カードを手に入れました：{0}、{1}、{2}", NameOf(2600), NameOf(2), NameOf(51))));
+}
+
+TEST_F(ToastTest, ATapOnAStageOfTheStripShowsItAndALockedOneSaysWhatOpensIt) {
+  ReachHome(LateSave());
+  Press("DungeonWindow.CheckOpen");
+  Tap(Field("DungeonWindow", "nightModeToggle"));
+  Press("NightMareWindow.OpenWindow");
+  const StageSO& locked = Data::Stages(StageType::NightMare).at(3);
+  const ClearStageData& needs = locked.GetStageLevel(StageLevel::Easy)->RequireClearStage;
+  Sounds();
+  Tap(*Field("NightMareWindow", "stageOrderImages", 3).Parent());
+  EXPECT_EQ(TextOf("NightMareWindow", "stageNameText"), locked.Name());
+  EXPECT_THAT(Sounds(), Contains("Slide"));
+  EXPECT_TRUE(Shows(Format("Clear {0}", Milestone{needs.StageType, needs.StageId, needs.StageLevel}.Name())));
+}
+
+TEST_P(ToastTour, Toasts) {
+  ReachHome(LateSave({{"firstReview", 1}}));
+  Press("DialogWindow.OpenWindowADBoxInfo");
+  Press("OpenWindowFirstBox");
+  Wait(3);
+  Press("OnDecide");
+  Inspect("toast-a-box-kept");
+  Press("RewardBoxIWindow.Open");
+  Press("OnReceiveOpenPackButtonClicked");
+  Inspect("toast-b-box-claimed");
+  Press("RewardBoxIWindow.Close");
+
+  ReviewManager::Instance()->storePage.clear();
+  Call("ReviewDialog", "CheckPointReview");
+  Press("SwitchToNextPanel");
+  Press("RequestReview");
+  Inspect("toast-c-review");
+  Errors();
+
+  Press("MenuWindow.OpenWindow");
+  Press("OpenStoryPanel");
+  Touch(Field("MenuWindow", "stageButtons", 12));
+  Wait(Toast::FadeSeconds);
+  Inspect("toast-d-chapter");
+}
+
+}  // namespace
+}  // namespace vm
