@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <variant>
-#include <vector>
 
-struct sqlite3;
+#include "cloud/Database.h"
 
 namespace vm::cloud {
 
@@ -18,33 +13,35 @@ struct Account {
   std::string passwordHash;
 };
 
-/// Accounts, tokens and records in SQLite. Thread-safe; a write is on disk when it returns, or it throws.
+/// Accounts, tokens, records and counts of failed sign-ins, kept in a database that every process of the
+/// service may share. Thread-safe; each call is one statement, whole or not at all.
 class AccountStore {
  public:
-  explicit AccountStore(const std::filesystem::path& folder);
+  explicit AccountStore(std::unique_ptr<Database> database) : database(std::move(database)) {}
 
   /// False when the address already has an account.
   bool AddAccount(const std::string& email, const Account& account);
   std::optional<Account> FindAccount(const std::string& email);
 
   void AddToken(const std::string& tokenHash, const std::string& uid, int64_t expires);
-  void DropExpiredTokens(int64_t now);
+  /// Drops the tokens that have expired and the failures that are forgotten.
+  void DropExpired(int64_t now);
   std::optional<std::string> TokenOwner(const std::string& tokenHash, int64_t now);
 
   void WriteRecord(const std::string& uid, const std::string& record);
   std::optional<std::string> ReadRecord(const std::string& uid);
 
+  /// Counts one more attempt under a name and gives the attempts since it was last left alone for
+  /// pauseSeconds.
+  int CountAttempt(const std::string& name, int64_t now, int64_t pauseSeconds);
+  /// Takes one attempt back.
+  void UncountAttempt(const std::string& name);
+  void ForgetAttempts(const std::string& name);
+
  private:
-  using Argument = std::variant<int64_t, std::string_view>;
-  using Row = std::vector<std::string>;
+  std::optional<std::string> Select(const char* sql, std::initializer_list<Database::Argument> arguments);
 
-  /// Runs one statement to its end and gives its last row, which is empty when there was none.
-  Row Run(const char* sql, std::initializer_list<Argument> arguments);
-  std::optional<std::string> Select(const char* sql, std::initializer_list<Argument> arguments);
-  [[noreturn]] void Fail() const;
-
-  std::mutex mutex;
-  std::shared_ptr<sqlite3> database;
+  std::unique_ptr<Database> database;
 };
 
 }  // namespace vm::cloud

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "cloud/Addresses.h"
 #include "cloud/Secrets.h"
+#include "cloud/SqliteDatabase.h"
 
 namespace vm::cloud {
 namespace {
@@ -79,6 +81,12 @@ struct BackupService::Credentials {
 
 int64_t SystemSeconds() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
 
+BackupService::BackupService(const std::filesystem::path& folder, std::function<int64_t()> now)
+    : BackupService(std::make_unique<SqliteDatabase>(folder), std::move(now)) {}
+
+BackupService::BackupService(std::unique_ptr<Database> database, std::function<int64_t()> now)
+    : store(std::move(database)), now(std::move(now)) {}
+
 Response BackupService::Handle(const Request& request) {
   if (request.body.size() > kMaxBodyBytes) return ErrorResponse(413, "The request is larger than 4 MB.");
   if (request.path == "/signup" || request.path == "/signin") return HandleAccount(request);
@@ -107,28 +115,29 @@ Response BackupService::SignUp(const Credentials& credentials) {
   if (!store.AddAccount(credentials.email, account)) {
     return ErrorResponse(409, "This e-mail address already has an account.");
   }
-  accountThrottle.Forgive(credentials.email);
   return IssueToken(account.uid);
 }
 
+/// Guesses are counted for each account and address, and for each address: a stranger's guesses slow the
+/// stranger down, never the account's owner elsewhere.
 Response BackupService::SignIn(const Credentials& credentials, const std::string& peer) {
-  if (accountThrottle.Blocks(credentials.email, now()) || peerThrottle.Blocks(peer, now())) {
+  const std::string address = AddressGroup(peer), attempt = credentials.email + " from " + address;
+  if (!addressThrottle.Admits(address, now()) || !accountThrottle.Admits(attempt, now())) {
     return ErrorResponse(429, "Too many failed sign-ins. Try again in a minute.");
   }
   const auto account = store.FindAccount(credentials.email);
   if (!account) HashPassword(credentials.password);  // An unknown address takes as long as a wrong password.
   if (!account || !PasswordMatches(account->passwordHash, credentials.password)) {
-    accountThrottle.CountFailure(credentials.email, now());
-    peerThrottle.CountFailure(peer, now());
     return ErrorResponse(401, "The e-mail address or the password is wrong.");
   }
-  accountThrottle.Forgive(credentials.email);
+  accountThrottle.Forgive(attempt);
+  addressThrottle.Refund(address);
   return IssueToken(account->uid);
 }
 
 Response BackupService::IssueToken(const std::string& uid) {
   const std::string token = RandomHex(kTokenBytes);
-  store.DropExpiredTokens(now());
+  store.DropExpired(now());
   store.AddToken(HashToken(token), uid, now() + kTokenSeconds);
   return {200, json{{"uid", uid}, {"token", token}}.dump()};
 }

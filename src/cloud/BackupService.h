@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <semaphore>
 
@@ -16,12 +17,14 @@ int64_t SystemSeconds();
 class BackupService {
  public:
   static constexpr int64_t kTokenSeconds = 24 * 60 * 60;
-  static constexpr int kFailuresPerAccount = 5;
-  static constexpr int kFailuresPerPeer = 100;
+  // Sign-ins that one address may try for one account, and for all accounts together, before it waits.
+  static constexpr int kAttemptsPerAccount = 5;
+  static constexpr int kAttemptsPerAddress = 100;
   static constexpr int64_t kThrottleSeconds = 60;
 
-  explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds)
-      : store(folder), now(std::move(now)) {}
+  /// Keeps everything in SQLite, in that folder.
+  explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds);
+  explicit BackupService(std::unique_ptr<Database> database, std::function<int64_t()> now = SystemSeconds);
 
   /// Throws only when the database or the machine fails.
   Response Handle(const Request& request);
@@ -38,8 +41,8 @@ class BackupService {
 
   AccountStore store;
   std::function<int64_t()> now;
-  Throttle accountThrottle{kFailuresPerAccount, kThrottleSeconds};
-  Throttle peerThrottle{kFailuresPerPeer, kThrottleSeconds};
+  Throttle accountThrottle{store, "account", kAttemptsPerAccount, kThrottleSeconds};
+  Throttle addressThrottle{store, "address", kAttemptsPerAddress, kThrottleSeconds};
   std::counting_semaphore<> hashing{kHashesAtOnce};
 };
 

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "cloud/Addresses.h"
+
 namespace vm::cloud {
 namespace {
 
@@ -12,10 +14,12 @@ using Handled = httplib::Server::HandlerResponse;
 constexpr size_t kWorkers = 64;
 // A client only reads its refusal after it has sent everything, so some excess is read and thrown away.
 constexpr size_t kMaxDiscardedBytes = 8 * kMaxBodyBytes;
+constexpr char kRetrySeconds[] = "5";
 
 void Send(const Response& response, httplib::Response& out) {
   out.status = response.status;
   out.set_header("Cache-Control", "no-store");
+  if (response.status == 503) out.set_header("Retry-After", kRetrySeconds);
   out.set_content(response.body, "application/json");
 }
 
@@ -26,9 +30,21 @@ std::string BearerToken(const httplib::Request& in) {
                                                                           : "";
 }
 
-Response Ask(BackupService& service, const httplib::Request& in, std::string body) {
+std::string ForwardedFor(const httplib::Request& in) {
+  std::string hops;
+  for (size_t i = 0; i < in.get_header_value_count("X-Forwarded-For"); ++i) {
+    hops += (hops.empty() ? "" : ",") + in.get_header_value("X-Forwarded-For", i);
+  }
+  return hops;
+}
+
+Response Ask(const Served& served, const httplib::Request& in, std::string body) {
   try {
-    return service.Handle({in.method, in.path, BearerToken(in), std::move(body), in.remote_addr});
+    const std::string peer = ClientAddress(in.remote_addr, ForwardedFor(in), served.trustedProxies);
+    return served.service.Handle({in.method, in.path, BearerToken(in), std::move(body), peer});
+  } catch (const Unavailable& error) {
+    std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
+    return ErrorResponse(503, "The server is busy. Try again in a moment.");
   } catch (const std::exception& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
     return ErrorResponse(500, "The server could not do that.");
@@ -36,7 +52,7 @@ Response Ask(BackupService& service, const httplib::Request& in, std::string bod
 }
 
 /// Counts the bytes itself: the library's own limit misses chunked and compressed bodies.
-Response ReadAndAsk(BackupService& service, const httplib::Request& in, const httplib::ContentReader& read) {
+Response ReadAndAsk(const Served& served, const httplib::Request& in, const httplib::ContentReader& read) {
   if (in.is_multipart_form_data()) return ErrorResponse(415, "Send JSON.");
   std::string body;
   size_t received = 0;
@@ -46,18 +62,18 @@ Response ReadAndAsk(BackupService& service, const httplib::Request& in, const ht
     return received <= kMaxDiscardedBytes;
   });
   if (!whole && received <= kMaxBodyBytes) return ErrorResponse(400, "The request was cut short.");
-  return Ask(service, in, std::move(body));
+  return Ask(served, in, std::move(body));
 }
 
-void Route(httplib::Server& server, BackupService& service) {
-  server.set_pre_routing_handler([&service](const httplib::Request& in, httplib::Response& out) {
+void Route(httplib::Server& server, const Served& served) {
+  server.set_pre_routing_handler([&served](const httplib::Request& in, httplib::Response& out) {
     if (in.method == "POST" || in.method == "PUT") return Handled::Unhandled;
-    Send(Ask(service, in, ""), out);
+    Send(Ask(served, in, ""), out);
     return Handled::Handled;
   });
-  const auto withBody = [&service](const httplib::Request& in, httplib::Response& out,
-                                   const httplib::ContentReader& read) {
-    Send(ReadAndAsk(service, in, read), out);
+  const auto withBody = [&served](const httplib::Request& in, httplib::Response& out,
+                                  const httplib::ContentReader& read) {
+    Send(ReadAndAsk(served, in, read), out);
   };
   server.Post("[^]*", withBody).Put("[^]*", withBody);
   server.set_error_handler([](const httplib::Request&, httplib::Response& out) {
@@ -77,8 +93,9 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
 
 }  // namespace
 
-HttpServer::HttpServer(BackupService& service, const ServerOptions& options) : server(MakeServer(options)) {
-  Route(*server, service);
+HttpServer::HttpServer(BackupService& service, const ServerOptions& options)
+    : served{service, options.trustedProxies}, server(MakeServer(options)) {
+  Route(*server, served);
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server->set_tcp_nodelay(true);
   // An idle connection would hold a worker, and the rest of a refused body must not be read as a request.

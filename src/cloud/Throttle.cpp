@@ -2,23 +2,12 @@
 
 namespace vm::cloud {
 
-bool Throttle::Blocks(const std::string& name, int64_t now) {
-  const std::lock_guard lock(mutex);
-  const auto found = failures.find(name);
-  return found != failures.end() && found->second.count >= allowedFailures && now < found->second.forgottenAt;
+bool Throttle::Admits(const std::string& name, int64_t now) {
+  return store.CountAttempt(Key(name), now, pauseSeconds) <= allowedAttempts;
 }
 
-void Throttle::CountFailure(const std::string& name, int64_t now) {
-  const std::lock_guard lock(mutex);
-  std::erase_if(failures, [now](const auto& entry) { return now >= entry.second.forgottenAt; });
-  Failures& entry = failures[name];
-  ++entry.count;
-  entry.forgottenAt = now + pauseSeconds;
-}
+void Throttle::Refund(const std::string& name) { store.UncountAttempt(Key(name)); }
 
-void Throttle::Forgive(const std::string& name) {
-  const std::lock_guard lock(mutex);
-  failures.erase(name);
-}
+void Throttle::Forgive(const std::string& name) { store.ForgetAttempts(Key(name)); }
 
 }  // namespace vm::cloud

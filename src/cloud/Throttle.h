@@ -1,32 +1,33 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
+
+#include "cloud/AccountStore.h"
 
 namespace vm::cloud {
 
-/// Shuts a name out after too many failures, until it has been left alone for a while. Thread-safe.
+/// Shuts a name out after too many attempts, until it has been left alone for a while. The counts are in
+/// the store, so every process that shares it sees the same ones.
 class Throttle {
  public:
-  Throttle(int allowedFailures, int64_t pauseSeconds)
-      : allowedFailures(allowedFailures), pauseSeconds(pauseSeconds) {}
+  Throttle(AccountStore& store, std::string kind, int allowedAttempts, int64_t pauseSeconds)
+      : store(store), kind(std::move(kind)), allowedAttempts(allowedAttempts), pauseSeconds(pauseSeconds) {}
 
-  bool Blocks(const std::string& name, int64_t now);
-  void CountFailure(const std::string& name, int64_t now);
+  /// Counts an attempt before it is made, so that a burst can't outrun the count; false when it is one too
+  /// many.
+  bool Admits(const std::string& name, int64_t now);
+  /// Takes back an attempt that succeeded.
+  void Refund(const std::string& name);
   void Forgive(const std::string& name);
 
  private:
-  struct Failures {
-    int count = 0;
-    int64_t forgottenAt = 0;
-  };
+  std::string Key(const std::string& name) const { return kind + ":" + name; }
 
-  const int allowedFailures;
+  AccountStore& store;
+  const std::string kind;
+  const int allowedAttempts;
   const int64_t pauseSeconds;
-  std::mutex mutex;
-  std::map<std::string, Failures> failures;
 };
 
 }  // namespace vm::cloud

@@ -1,26 +1,39 @@
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
+#include "cloud/Addresses.h"
 #include "cloud/HttpServer.h"
+#include "cloud/PostgresDatabase.h"
+#include "cloud/SqliteDatabase.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    R"(Usage: vellumark-cloud --data DIR --port N [--host ADDRESS] [--cert FILE --key FILE]
+    R"(Usage: vellumark-cloud (--data DIR | --database URL) --port N [--host ADDRESS] [--cert FILE --key FILE]
+                       [--trusted-proxy ADDRESS[,ADDRESS...]]
 
 Keeps Vellumark accounts and their backups.
 
-  --data DIR       where the database lives
+  --data DIR       keep everything in SQLite, in this folder, for this one process
+  --database URL   keep everything in PostgreSQL, which any number of processes may share:
+                   postgresql://USER@HOST:PORT/NAME, or postgresql:///?service=NAME; also read from
+                   VELLUMARK_DATABASE. The password comes from PGPASSWORD, PGPASSFILE (~/.pgpass) or
+                   the service file, never from the address
   --port N         the port to listen on; 0 picks a free one
   --host ADDRESS   the address to listen on (default: 127.0.0.1)
   --cert FILE      a PEM certificate chain, to speak HTTPS
   --key FILE       its private key
+  --trusted-proxy ADDRESS
+                   load balancers whose X-Forwarded-For header names the player; from anyone else the
+                   header is ignored
 )";
 
 struct Arguments {
   std::string dataFolder;
+  std::string database;
   vm::cloud::ServerOptions server;
 };
 
@@ -31,27 +44,53 @@ int ParsePort(std::string_view text) {
   return port;
 }
 
+std::vector<std::string> ParseProxies(const std::string& list) {
+  if (list.empty()) return {};
+  const std::vector<std::string> proxies = vm::cloud::SplitList(list);
+  for (const std::string& proxy : proxies) {
+    if (vm::cloud::NormalAddress(proxy).empty()) {
+      throw std::invalid_argument("--trusted-proxy takes IP addresses, not " + proxy);
+    }
+  }
+  return proxies;
+}
+
+void Check(const Arguments& arguments, const std::string& port) {
+  if (arguments.dataFolder.empty() == arguments.database.empty() || port.empty()) {
+    throw std::invalid_argument("--port and one of --data or --database are needed");
+  }
+  if (arguments.server.certificate.empty() != arguments.server.key.empty()) {
+    throw std::invalid_argument("--cert and --key go together");
+  }
+}
+
 Arguments Parse(const std::vector<std::string>& words) {
   Arguments arguments;
-  std::string port;
+  std::string port, proxies;
   const std::map<std::string, std::string*> options = {{"--data", &arguments.dataFolder},
+                                                       {"--database", &arguments.database},
                                                        {"--port", &port},
                                                        {"--host", &arguments.server.host},
                                                        {"--cert", &arguments.server.certificate},
-                                                       {"--key", &arguments.server.key}};
+                                                       {"--key", &arguments.server.key},
+                                                       {"--trusted-proxy", &proxies}};
   for (size_t i = 0; i < words.size(); i += 2) {
     if (!options.contains(words[i])) throw std::invalid_argument("unknown option " + words[i]);
     if (i + 1 == words.size() || words[i + 1].empty())
       throw std::invalid_argument(words[i] + " needs a value");
     *options.at(words[i]) = words[i + 1];
   }
-  if (arguments.dataFolder.empty() || port.empty())
-    throw std::invalid_argument("--data and --port are needed");
-  if (arguments.server.certificate.empty() != arguments.server.key.empty()) {
-    throw std::invalid_argument("--cert and --key go together");
-  }
+  const char* fromEnvironment = std::getenv("VELLUMARK_DATABASE");
+  if (arguments.database.empty() && fromEnvironment) arguments.database = fromEnvironment;
+  Check(arguments, port);
   arguments.server.port = ParsePort(port);
+  arguments.server.trustedProxies = ParseProxies(proxies);
   return arguments;
+}
+
+std::unique_ptr<vm::cloud::Database> OpenDatabase(const Arguments& arguments) {
+  if (arguments.database.empty()) return std::make_unique<vm::cloud::SqliteDatabase>(arguments.dataFolder);
+  return std::make_unique<vm::cloud::PostgresDatabase>(arguments.database);
 }
 
 void ServeUntilStopped(const Arguments& arguments) {
@@ -62,7 +101,7 @@ void ServeUntilStopped(const Arguments& arguments) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  vm::cloud::BackupService service(arguments.dataFolder);
+  vm::cloud::BackupService service(OpenDatabase(arguments));
   const vm::cloud::HttpServer server(service, arguments.server);
   std::cout << "Listening on " << server.Url() << std::endl;
   int received = 0;

@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/TempFolder.h"
+#include "support/TestStore.h"
 
 namespace vm::cloud {
 namespace {
@@ -16,20 +15,24 @@ using testing::Not;
 
 constexpr char kRecord[] = R"({"data":"e30="})";
 
-class BackupServiceTest : public testing::Test {
+/// The same cases on each store.
+class BackupServiceTest : public testing::TestWithParam<StoreKind> {
  protected:
-  Response Post(const std::string& path, const std::string& email, const std::string& password) {
-    return service.Handle({"POST", path, "", json{{"email", email}, {"password", password}}.dump()});
+  Response Post(const std::string& path, const std::string& email, const std::string& password,
+                const std::string& peer = "") {
+    return service.Handle({"POST", path, "", json{{"email", email}, {"password", password}}.dump(), peer});
   }
   json SignUp(const std::string& email) { return json::parse(Post("/signup", email, "open sesame").body); }
   Response Get(const json& user) { return service.Handle({"GET", RecordPath(user["uid"]), user["token"]}); }
 
-  TempFolder folder;
+  TestStore store{GetParam()};
   int64_t now = 1'000'000;
-  BackupService service{folder.Path(), [this] { return now; }};
+  BackupService service{store.Open(), [this] { return now; }};
 };
 
-TEST_F(BackupServiceTest, ASecondSignInReadsWhatTheFirstWroteUntilItsTokenExpires) {
+INSTANTIATE_TEST_SUITE_P(Stores, BackupServiceTest, testing::ValuesIn(kStoreKinds), StoreName);
+
+TEST_P(BackupServiceTest, ASecondSignInReadsWhatTheFirstWroteUntilItsTokenExpires) {
   const json first = SignUp("Wren@Atlas.test");
   EXPECT_EQ(Get(first).status, 404);
   for (const char* record : {R"({"data":"older"})", kRecord}) {
@@ -42,7 +45,7 @@ TEST_F(BackupServiceTest, ASecondSignInReadsWhatTheFirstWroteUntilItsTokenExpire
   EXPECT_EQ(Get(second).status, 401);
 }
 
-TEST_F(BackupServiceTest, RefusalsCarryAStatusAndATextAndChangeNothing) {
+TEST_P(BackupServiceTest, RefusalsCarryAStatusAndATextAndChangeNothing) {
   const json owner = SignUp("a@b.test");
   const std::string path = RecordPath(owner["uid"]), token = owner["token"];
   const std::string stranger = SignUp("c@d.test")["token"];
@@ -72,10 +75,10 @@ TEST_F(BackupServiceTest, RefusalsCarryAStatusAndATextAndChangeNothing) {
   EXPECT_EQ(Get(owner).status, 404);
 }
 
-TEST_F(BackupServiceTest, GuessingShutsOneAccountForAMinute) {
+TEST_P(BackupServiceTest, GuessingFromOneAddressShutsOneAccountThereForAMinute) {
   SignUp("a@b.test");
   SignUp("c@d.test");
-  for (int i = 0; i < BackupService::kFailuresPerAccount; ++i) {
+  for (int i = 0; i < BackupService::kAttemptsPerAccount; ++i) {
     EXPECT_EQ(Post("/signin", "a@b.test", "guess").status, 401);
   }
   EXPECT_EQ(Post("/signin", "A@b.test", "open sesame").status, 429);
@@ -84,15 +87,34 @@ TEST_F(BackupServiceTest, GuessingShutsOneAccountForAMinute) {
   EXPECT_EQ(Post("/signin", "a@b.test", "open sesame").status, 200);
 }
 
-TEST_F(BackupServiceTest, TheFilesHoldNeitherPasswordNorToken) {
+TEST_P(BackupServiceTest, TheDatabaseHoldsNeitherPasswordNorToken) {
   const std::string token = SignUp("a@b.test")["token"];
-  std::string files;
-  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
-    std::ifstream in(file.path(), std::ios::binary);
-    files.append(std::istreambuf_iterator<char>(in), {});
-  }
-  EXPECT_THAT(files,
+  EXPECT_THAT(store.Contents(),
               testing::AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("open sesame")), Not(HasSubstr(token))));
+}
+
+TEST_P(BackupServiceTest, AStrangerIsSlowedInEveryProcessAndTheOwnerSignsInFromElsewhereAtOnce) {
+  BackupService otherProcess{store.Open(), [this] { return now; }};
+  SignUp("owner@b.test");
+  const std::string stranger = "203.0.113.9", owner = "198.51.100.7";
+  for (int i = 0; i < BackupService::kAttemptsPerAccount; ++i) {
+    EXPECT_EQ(Post("/signin", "owner@b.test", "guess", stranger).status, 401);
+  }
+  const std::string rightPassword = json{{"email", "owner@b.test"}, {"password", "open sesame"}}.dump();
+  EXPECT_EQ(otherProcess.Handle({"POST", "/signin", "", rightPassword, stranger}).status, 429);
+  EXPECT_EQ(otherProcess.Handle({"POST", "/signin", "", rightPassword, owner}).status, 200);
+  EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", owner).status, 200);
+
+  // Guessing at many accounts from one address, or from one IPv6 home network, slows it for all of them.
+  const std::string neighbour = "2001:db8:1:2::1", sameHome = "2001:db8:1:2:ffff::9",
+                    elsewhere = "2001:db8:1:3::1";
+  for (int i = 0; i < BackupService::kAttemptsPerAddress; ++i) {
+    EXPECT_EQ(Post("/signin", std::to_string(i) + "@b.test", "guess", neighbour).status, 401);
+  }
+  EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", sameHome).status, 429);
+  EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", elsewhere).status, 200);
+  now += BackupService::kThrottleSeconds;
+  EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", sameHome).status, 200);
 }
 
 }  // namespace

@@ -6,84 +6,34 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Device.h"
-#include "support/TempFolder.h"
+#include "support/HttpPlayer.h"
+#include "support/ServerProcess.h"
+#include "support/TestStore.h"
 
 namespace vm::cloud {
 namespace {
 
-using nlohmann::json;
+using HttpServerTest = testing::TestWithParam<StoreKind>;
+INSTANTIATE_TEST_SUITE_P(Stores, HttpServerTest, testing::ValuesIn(kStoreKinds), StoreName);
 
-constexpr char kJson[] = "application/json";
-
-/// A signed-in client that speaks plain HTTP.
-struct Player {
-  Player(const std::string& url, const std::string& door, const std::string& email) : http(url) {
-    http.set_read_timeout(120);  // Sign-ups queue for hashing, and on a busy machine outlast the default.
-    const auto answer = http.Post(door, json{{"email", email}, {"password", "secret"}}.dump(), kJson);
-    EXPECT_TRUE(answer) << httplib::to_string(answer.error());
-    const json user = json::parse(answer ? answer->body : "{}");
-    path = RecordPath(user.value("uid", ""));
-    http.set_bearer_token_auth(user.value("token", ""));
-  }
-
-  int Upload(const std::string& data) {
-    const auto answer = http.Put(path, json{{"data", data}}.dump(), kJson);
-    return answer ? answer->status : 0;
-  }
-
-  std::string Download() {
-    const auto answer = http.Get(path);
-    return answer ? json::parse(answer->body).value("data", "") : "";
-  }
-
-  httplib::Client http;
-  std::string path;
-};
-
-/// The real server program, killed without warning when this goes.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& data) {
-    const auto program = Device::AssetFolder().parent_path() / "bin" / "vellumark-cloud";
-    const std::string command =
-        "echo $$; exec '" + program.string() + "' --port 0 --data '" + data.string() + "'";
-    output = popen(command.c_str(), "r");
-    char address[100] = "";
-    EXPECT_EQ(fscanf(output, "%d Listening on %99s", &process, address), 2);
-    url = address;
-  }
-
-  ~ServerProcess() {
-    if (process > 0) kill(process, SIGKILL);
-    pclose(output);
-  }
-
-  std::string url;
-
- private:
-  FILE* output = nullptr;
-  pid_t process = 0;
-};
-
-TEST(HttpServerTest, AnAcknowledgedUploadSurvivesAKill) {
-  const TempFolder folder;
+TEST_P(HttpServerTest, AnAcknowledgedUploadSurvivesAKill) {
+  const TestStore store(GetParam());
   {
-    const ServerProcess server(folder.Path());
-    ASSERT_EQ(Player(server.url, "/signup", "a@b.test").Upload("kept"), 200);
+    const ServerProcess server(store.ServerArguments());
+    ASSERT_EQ(HttpPlayer(server.url, "/signup", "a@b.test").Upload("kept"), 200);
   }
-  const ServerProcess server(folder.Path());
-  EXPECT_EQ(Player(server.url, "/signin", "a@b.test").Download(), "kept");
+  const ServerProcess server(store.ServerArguments());
+  EXPECT_EQ(HttpPlayer(server.url, "/signin", "a@b.test").Download(), "kept");
 }
 
-TEST(HttpServerTest, ThirtyTwoClientsKeepTheirOwnRecords) {
-  const TempFolder folder;
-  BackupService service(folder.Path());
+TEST_P(HttpServerTest, ThirtyTwoClientsKeepTheirOwnRecords) {
+  const TestStore store(GetParam());
+  BackupService service(store.Open());
   const HttpServer server(service, {});
   std::vector<std::jthread> clients;
   for (int client = 0; client < 32; ++client) {
     clients.emplace_back([&server, name = std::to_string(client)] {
-      Player player(server.Url(), "/signup", name + "@b.test");
+      HttpPlayer player(server.Url(), "/signup", name + "@b.test");
       for (char round = 'a'; round < 'f'; ++round) {
         const std::string data = name + std::string(5000, round);
         EXPECT_EQ(player.Upload(data), 200);
@@ -93,11 +43,11 @@ TEST(HttpServerTest, ThirtyTwoClientsKeepTheirOwnRecords) {
   }
 }
 
-TEST(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) {
-  const TempFolder folder;
-  BackupService service(folder.Path());
+TEST_P(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) {
+  const TestStore store(GetParam());
+  BackupService service(store.Open());
   const HttpServer server(service, {});
-  Player player(server.Url(), "/signup", "a@b.test");
+  HttpPlayer player(server.Url(), "/signup", "a@b.test");
   EXPECT_EQ(player.Upload(std::string(kMaxBodyBytes - 20, 'x')), 200);
   for (const bool compressed : {false, true}) {
     player.http.set_compress(compressed);
@@ -105,6 +55,31 @@ TEST(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) {
   }
   const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
   EXPECT_THROW(HttpServer(service, {.port = port}), std::runtime_error);
+}
+
+TEST_P(HttpServerTest, TheForwardedAddressCountsOnlyFromATrustedProxy) {
+  const TestStore store(GetParam());
+  BackupService service(store.Open());
+  const HttpServer behindProxy(service, {.trustedProxies = {"::ffff:127.0.0.1"}});
+  const HttpServer exposed(service, {});
+  HttpPlayer(behindProxy.Url(), "/signup", "owner@b.test");
+  const auto signIn = [](const HttpServer& server, const char* password, const std::string& forwardedFor) {
+    httplib::Client http(server.Url());
+    const std::string body = nlohmann::json{{"email", "owner@b.test"}, {"password", password}}.dump();
+    const auto answer = http.Post("/signin", {{"X-Forwarded-For", forwardedFor}}, body, kJson);
+    return answer ? answer->status : 0;
+  };
+
+  for (int i = 0; i < BackupService::kAttemptsPerAccount; ++i) {
+    EXPECT_EQ(signIn(behindProxy, "guess", "203.0.113.9"), 401);
+  }
+  EXPECT_EQ(signIn(behindProxy, "secret", "203.0.113.9"), 429);
+  EXPECT_EQ(signIn(behindProxy, "secret", "203.0.113.9, 198.51.100.7"), 200);
+  // Without the trust, a client can't pass for others by naming them.
+  for (int i = 0; i < BackupService::kAttemptsPerAccount; ++i) {
+    EXPECT_EQ(signIn(exposed, "guess", "192.0.2." + std::to_string(i)), 401);
+  }
+  EXPECT_EQ(signIn(exposed, "secret", "198.51.100.99"), 429);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 PLAY_PACKAGES=(
   g++ cmake ninja-build pkg-config ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
-  libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsodium-dev libglib2.0-bin
+  libsqlite3-dev libpq-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsodium-dev libglib2.0-bin
   fonts-noto-cjk fonts-noto-color-emoji
   abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
 )
-CHECK_PACKAGES=(libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache mold xvfb xauth xdotool sqlite3)
+CHECK_PACKAGES=(libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache mold xvfb xauth xdotool sqlite3
+  postgresql)
 
 ICON_PACKAGE=@iconify-json/game-icons@1.2.4
 ICON_SHA256=f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "cloud/Database.h"
+
+struct sqlite3;
+
+namespace vm::cloud {
+
+/// The service's tables in accounts.db in one folder, for one process: nothing to set up.
+class SqliteDatabase : public Database {
+ public:
+  explicit SqliteDatabase(const std::filesystem::path& folder);
+
+  Row Run(const char* sql, std::initializer_list<Argument> arguments) override;
+
+ private:
+  [[noreturn]] void Fail() const;
+
+  std::mutex mutex;
+  std::shared_ptr<sqlite3> database;
+};
+
+}  // namespace vm::cloud

@@ -1,0 +1,28 @@
+#include "support/ServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "platform/Device.h"
+
+namespace vm {
+
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+  const auto program = Device::AssetFolder().parent_path() / "bin" / "vellumark-cloud";
+  std::string command = "echo $$; exec '" + program.string() + "' --port 0";
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  output = popen(command.c_str(), "r");
+  char address[100] = "";
+  EXPECT_EQ(fscanf(output, "%d Listening on %99s", &process, address), 2);
+  url = address;
+}
+
+void ServerProcess::Kill() {
+  if (process > 0) kill(process, SIGKILL);
+  process = 0;
+  if (output) pclose(output);
+  output = nullptr;
+}
+
+}  // namespace vm

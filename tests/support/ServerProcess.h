@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vm {
+
+/// The real server program, on a free loopback port, killed without warning when this goes.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::vector<std::string>& arguments);
+  ~ServerProcess() { Kill(); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  void Kill();
+
+  std::string url;
+
+ private:
+  FILE* output = nullptr;
+  pid_t process = 0;
+};
+
+}  // namespace vm
