@@ -8,9 +8,9 @@
 
 namespace vm {
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port) {
   const auto program = Device::AssetFolder().parent_path() / "bin" / "vellumark-cloud";
-  std::string command = "echo $$; exec '" + program.string() + "' --port 0";
+  std::string command = "echo $$; exec '" + program.string() + "' --port " + std::to_string(port);
   for (const std::string& argument : arguments) command += " '" + argument + "'";
   output = popen(command.c_str(), "r");
   char address[100] = "";

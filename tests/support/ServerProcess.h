@@ -8,10 +8,10 @@
 
 namespace vm {
 
-/// The real server program, on a free loopback port, killed without warning when this goes.
+/// The real server program on a loopback port, by default a free one, killed without warning when this goes.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::vector<std::string>& arguments);
+  explicit ServerProcess(const std::vector<std::string>& arguments, int port = 0);
   ~ServerProcess() { Kill(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

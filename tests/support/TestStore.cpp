@@ -11,6 +11,10 @@ std::string StoreName(const testing::TestParamInfo<StoreKind>& kind) {
   return kind.param == StoreKind::SQLite ? "SQLite" : "Postgres";
 }
 
+void PrintTo(StoreKind kind, std::ostream* out) {
+  *out << (kind == StoreKind::SQLite ? "SQLite" : "Postgres");
+}
+
 TestStore::TestStore(StoreKind kind) : kind(kind) {
   if (kind == StoreKind::Postgres) scratch.emplace();
 }

@@ -17,6 +17,7 @@ namespace vm {
 enum class StoreKind { SQLite, Postgres };
 inline constexpr StoreKind kStoreKinds[] = {StoreKind::SQLite, StoreKind::Postgres};
 std::string StoreName(const testing::TestParamInfo<StoreKind>& kind);
+void PrintTo(StoreKind kind, std::ostream* out);
 
 /// Fresh, empty data for one test: SQLite in a folder, or a database of the scratch PostgreSQL cluster.
 class TestStore {
