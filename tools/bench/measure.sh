@@ -58,3 +58,4 @@ stop
 
 "$bin/vellumark-bench" --benchmark_filter=-Memory
 "$bin/vellumark-bench" --benchmark_filter=Memory
+bash "$(dirname "$0")/cloud-bench.sh" "$bin"
