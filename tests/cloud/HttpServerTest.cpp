@@ -43,6 +43,24 @@ TEST_P(HttpServerTest, ThirtyTwoClientsKeepTheirOwnRecords) {
   }
 }
 
+TEST_P(HttpServerTest, UploadsAtOnceThroughTwoProcessesLeaveOneOfThemWhole) {
+  const TestStore store(GetParam());
+  BackupService oneProcess(store.Open()), another(store.Open());
+  const HttpServer one(oneProcess, {}), other(another, {});
+  HttpPlayer(one.Url(), "/signup", "a@b.test");
+  const std::string first(kMaxBodyBytes / 2, 'a'), second(kMaxBodyBytes / 2, 'b');
+  {
+    const std::jthread uploader([&] {
+      HttpPlayer player(one.Url(), "/signin", "a@b.test");
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(player.Upload(first), 200);
+    });
+    HttpPlayer player(other.Url(), "/signin", "a@b.test");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(player.Upload(second), 200);
+  }
+  const std::string kept = HttpPlayer(one.Url(), "/signin", "a@b.test").Download();
+  EXPECT_TRUE(kept == first || kept == second) << kept.size();
+}
+
 TEST_P(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) {
   const TestStore store(GetParam());
   BackupService service(store.Open());
