@@ -15,6 +15,16 @@ struct Unavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The service's tables, in SQL that each database reads: made when missing, and left as they are otherwise.
+inline constexpr char kTables[] = R"(
+  CREATE TABLE IF NOT EXISTS accounts(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, uid TEXT NOT NULL, expires BIGINT NOT NULL);
+  CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires);
+  CREATE TABLE IF NOT EXISTS records(uid TEXT PRIMARY KEY, record TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS failures(name TEXT PRIMARY KEY, attempts INTEGER NOT NULL, forgotten_at BIGINT NOT NULL);
+  CREATE INDEX IF NOT EXISTS failures_by_age ON failures(forgotten_at);
+)";
+
 /// Runs one statement at a time, from any thread. The statements are written once for every database that
 /// the service can use: `$1`, `$2`... stand for the arguments. A write is kept when Run returns, or it
 /// throws.

@@ -9,18 +9,9 @@
 namespace vm::cloud {
 namespace {
 
-// Under a lock, because processes that start at once would each try to make the same tables.
-constexpr char kSchema[] = R"(
-  BEGIN;
-  SELECT pg_advisory_xact_lock(1610612736);
-  CREATE TABLE IF NOT EXISTS accounts(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, uid TEXT NOT NULL, expires BIGINT NOT NULL);
-  CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires);
-  CREATE TABLE IF NOT EXISTS records(uid TEXT PRIMARY KEY, record TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS failures(name TEXT PRIMARY KEY, attempts INTEGER NOT NULL, forgotten_at BIGINT NOT NULL);
-  CREATE INDEX IF NOT EXISTS failures_by_age ON failures(forgotten_at);
-  COMMIT;
-)";
+// The tables are made under a lock, because processes that start at once would each try to make them.
+const std::string kSchema =
+    std::string("BEGIN; SELECT pg_advisory_xact_lock(1610612736);") + kTables + "COMMIT;";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -94,7 +85,7 @@ PostgresDatabase::PostgresDatabase(std::string address, size_t connections)
     : address(std::move(address)), mostConnections(connections) {
   CheckDatabaseAddress(this->address);
   const Lease first(*this);
-  const Result result(PQexec(first.get(), kSchema), PQclear);
+  const Result result(PQexec(first.get(), kSchema.c_str()), PQclear);
   if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail(first.get(), result.get());
 }
 

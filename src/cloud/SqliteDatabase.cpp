@@ -8,16 +8,7 @@ namespace vm::cloud {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
-constexpr char kSchema[] = R"(
-  PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = FULL;
-  CREATE TABLE IF NOT EXISTS accounts(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, uid TEXT NOT NULL, expires INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires);
-  CREATE TABLE IF NOT EXISTS records(uid TEXT PRIMARY KEY, record TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS failures(name TEXT PRIMARY KEY, attempts INTEGER NOT NULL, forgotten_at INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS failures_by_age ON failures(forgotten_at);
-)";
+constexpr char kSettings[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
 
 void Bind(sqlite3_stmt* statement, int index, const Database::Argument& argument) {
   if (const auto* text = std::get_if<std::string_view>(&argument)) {
@@ -50,7 +41,9 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder) {
   std::error_code unsupported;
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, unsupported);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
-  if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+  for (const char* sql : {kSettings, kTables}) {
+    if (sqlite3_exec(opened, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+  }
 }
 
 Database::Row SqliteDatabase::Run(const char* sql, std::initializer_list<Argument> arguments) {
