@@ -105,7 +105,7 @@ Response BackupService::HandleAccount(const Request& request) {
   if (credentials.password.empty() || credentials.password.size() > kMaxPasswordBytes) {
     return ErrorResponse(400, "The password is empty or too long.");
   }
-  // Taking turns bounds the memory of hashing, and keeps a burst of guesses from outrunning the throttle.
+  // Taking turns bounds the memory of hashing.
   const Turn turn(hashing);
   return request.path == "/signup" ? SignUp(credentials) : SignIn(credentials, request.peer);
 }

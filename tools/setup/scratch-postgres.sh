@@ -30,7 +30,8 @@ stop() {
 start() {
   stop
   local folder password
-  folder=$(mktemp -d "${TMPDIR:-/tmp}/vellumark-pg.XXXXXX")
+  # In /tmp, which the unprivileged owner can reach, and short enough for a socket's name.
+  folder=$(mktemp -d /tmp/vellumark-pg.XXXXXX)
   [ "$(id -u)" -ne 0 ] || chown nobody "$folder"
   password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
   (umask 077 && echo "$password" >"$folder/password" && echo "*:*:*:vellumark:$password" >"$folder/pgpass")
