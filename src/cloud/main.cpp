@@ -56,7 +56,10 @@ std::vector<std::string> ParseProxies(const std::string& list) {
 }
 
 void Check(const Arguments& arguments, const std::string& port) {
-  if (arguments.dataFolder.empty() == arguments.database.empty() || port.empty()) {
+  if (!arguments.dataFolder.empty() && !arguments.database.empty()) {
+    throw std::invalid_argument("--data and --database (or VELLUMARK_DATABASE) don't go together");
+  }
+  if ((arguments.dataFolder.empty() && arguments.database.empty()) || port.empty()) {
     throw std::invalid_argument("--port and one of --data or --database are needed");
   }
   if (arguments.server.certificate.empty() != arguments.server.key.empty()) {

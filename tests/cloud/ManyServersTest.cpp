@@ -116,8 +116,11 @@ TEST(ManyServersOnePostgres, EveryAcknowledgedUploadOutlivesAKilledProcessWholeA
         }
       });
     }
-    while (acknowledged < kClients) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    farm.Restart(0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (acknowledged < kClients && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    farm.Restart(0);  // While the others are still uploading.
   }
   EXPECT_EQ(acknowledged, kClients * kUploads);
 
