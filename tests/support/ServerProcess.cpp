@@ -10,7 +10,9 @@ namespace vm {
 
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port) {
   const auto program = Device::AssetFolder().parent_path() / "bin" / "vellumark-cloud";
-  std::string command = "echo $$; exec '" + program.string() + "' --port " + std::to_string(port);
+  // It dies with the test, also when the test itself dies.
+  std::string command =
+      "echo $$; exec setpriv --pdeathsig KILL '" + program.string() + "' --port " + std::to_string(port);
   for (const std::string& argument : arguments) command += " '" + argument + "'";
   output = popen(command.c_str(), "r");
   char address[100] = "";

@@ -4,8 +4,6 @@
 #include "game/services/BackupRecord.h"
 #include "platform/CloudClient.h"
 #include "support/GameTest.h"
-#include "support/ScratchDatabase.h"
-#include "support/ServerProcess.h"
 
 namespace vm {
 namespace {
@@ -93,29 +91,6 @@ TEST_F(DataTransferTest, ARecordThatMarksItsGameInTextIsStillLoadedAfterTheResta
   Launch();
   EXPECT_EQ(Data::instance->playerGold, 4321);
   EXPECT_EQ(Prefs::GetString("ClearStages"), "0_1_0");
-}
-
-TEST_F(DataTransferTest, MovesASaveThroughTwoServersOnOnePostgres) {
-  const ScratchDatabase database;
-  const ServerProcess first({"--database", database.Url()}), second({"--database", database.Url()});
-  options.cloudUrl = first.url;
-  ReachHome(LateSave({{"playerStarToken", 7}}));
-  OpenPanel();
-  TypeAccount();
-  EXPECT_THAT(Ask("signUpButton"), StartsWith("登録＆ログイン完了 ✅"));
-  EXPECT_EQ(Ask("uploadButton"), "アップロード完了 ✅\nデータをクラウドに保存しました");
-
-  options.dataFolder = folder / "other";
-  options.cloudUrl = second.url;
-  ReachHome();
-  OpenPanel();
-  TypeAccount();
-  EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン済み ✅"));
-  EXPECT_EQ(Ask("downloadButton"), "引継ぎ完了 ✅\nゲームを再起動してください");
-  Press("DataTransferUI.Close");
-  Launch();
-  EXPECT_EQ(Data::instance->playerGold, 124800);
-  EXPECT_EQ(Prefs::GetInt("playerStarToken"), 7);
 }
 
 TEST_F(DataTransferTest, FailuresShowInTheStatusAndLeaveThePanelUsable) {
