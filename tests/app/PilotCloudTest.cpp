@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/Exec.h"
 #include "support/GameTest.h"
 #include "support/ScratchDatabase.h"
 #include "support/ServerProcess.h"
@@ -54,13 +55,7 @@ class PilotProcess {
   [[noreturn]] static void Become(std::vector<std::string> arguments, int in, int out) {
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
-    const std::string program = Device::AssetFolder() / "../bin/vellumark-pilot";
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> words;
-    for (std::string& word : arguments) words.push_back(word.data());
-    words.push_back(nullptr);
-    execv(program.c_str(), words.data());
-    _exit(127);
+    ExecProgram(Device::AssetFolder() / "../bin/vellumark-pilot", std::move(arguments));
   }
 
   pid_t process = 0;

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/Exec.h"
+
 namespace {
 
 using nlohmann::json;
@@ -81,12 +83,7 @@ class PinnedServer {
     CPU_SET(core, &cores);
     sched_setaffinity(0, sizeof cores, &cores);
     dup2(out, STDOUT_FILENO);
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> words;
-    for (std::string& word : arguments) words.push_back(word.data());
-    words.push_back(nullptr);
-    execv(program.c_str(), words.data());
-    _exit(127);
+    vm::ExecProgram(program, std::move(arguments));
   }
 
   pid_t process = 0;
