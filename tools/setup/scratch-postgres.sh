@@ -32,6 +32,8 @@ start() {
   local folder password
   # In /tmp, which the unprivileged owner can reach, and short enough for a socket's name.
   folder=$(mktemp -d /tmp/vellumark-pg.XXXXXX)
+  mkdir -p "$(dirname "$link")"
+  ln -sfn "$folder" "$link"  # At once, so that stop removes what a failed start leaves.
   [ "$(id -u)" -ne 0 ] || chown nobody "$folder"
   password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
   (umask 077 && echo "$password" >"$folder/password" && echo "*:*:*:vellumark:$password" >"$folder/pgpass")
@@ -40,10 +42,9 @@ start() {
     -A scram-sha-256 -E UTF8 --locale=C --no-sync >"$folder/initdb.log"
   rm "$folder/password"
   as_owner "$(server_program pg_ctl)" -D "$folder/data" -l "$folder/server.log" -w \
-    -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=400" start >/dev/null
+    -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=400" start >/dev/null ||
+    { cat "$folder/server.log" >&2; return 1; }
   echo "$folder" >"$folder/socket"
-  mkdir -p "$(dirname "$link")"
-  ln -sfn "$folder" "$link"
 }
 
 "$action"
