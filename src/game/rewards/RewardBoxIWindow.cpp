@@ -174,12 +174,14 @@ void RewardBoxIWindow::OnReceiveSpecialCompensation() {
   Data::instance->ChangePlayerTicket(5);
   Data::instance->ChangePlayerIronToken(2);
   AfterReceipt();
+  SayReceived(specialCompensationRewardText);
 }
 
 void RewardBoxIWindow::OnReceiveStarTokenCompensation() {
   if (!Accept(StarTokenCompensationReceivedKey)) return;
   Data::instance->ChangePlayerStarToken2(5);
   AfterReceipt();
+  SayReceived(starTokenCompensationRewardText);
 }
 
 bool RewardBoxIWindow::Accept(std::string_view receivedKey) {
@@ -192,6 +194,10 @@ bool RewardBoxIWindow::Accept(std::string_view receivedKey) {
 void RewardBoxIWindow::AfterReceipt() {
   UpdateRewardPanel();
   titleManager->OnMark();
+}
+
+void RewardBoxIWindow::SayReceived(const Text& reward) {
+  Toast::Show(Format(Localized("受け取りました：{0}", "Received: {0}"), reward.GetText()));
 }
 
 }  // namespace vm

@@ -46,6 +46,8 @@ class RewardBoxIWindow : public Component, public HomePart {
   /// Marks a one-time gift received. False when it already was.
   static bool Accept(std::string_view receivedKey);
   void AfterReceipt();
+  /// Says what a gift's row held, once it is received.
+  static void SayReceived(const Text& reward);
 
   HomeShell* titleManager = nullptr;
   Node& rewardPanel = Ref("rewardPanel");
@@ -55,6 +57,8 @@ class RewardBoxIWindow : public Component, public HomePart {
   Row starTokenCompensation{Ref("starTokenCompensationIconImage"), Ref("starTokenCompensationReceiveButton")};
   std::vector<Image*> openPackResultIcons = Refs<Image>("openPackResultIcons");
   Text& openPackContentsText = Ref<Text>("openPackContentsText");
+  Text& specialCompensationRewardText = Ref<Text>("specialCompensationRewardText");
+  Text& starTokenCompensationRewardText = Ref<Text>("starTokenCompensationRewardText");
   Node& emptyNote = Ref("emptyNote");
   Node& ticketDialogPanel = Ref("ticketDialogPanel");
   Text& ticketDialogText = Ref<Text>("ticketDialogText");

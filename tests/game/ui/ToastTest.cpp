@@ -30,6 +30,7 @@ IN_BOTH_LANGUAGES(ToastTour);
 std::string NameOf(int serial) { return Definitions::Get().Card(serial).Name(); }
 
 TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
+  options.manualClock = "2026-04-01T09:00:00";  // While both apologies still wait in the present box.
   const Milestone firstNight{StageType::NightMare, 0, StageLevel::Easy};
   const struct {
     const char* what;
@@ -70,6 +71,28 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
          Touch(Field("MenuWindow", "stageButtons", 9));
        },
        [firstNight] { return Format("Clear {0} to read this chapter", firstNight.Name()); }},
+      {"the smithy's apology claimed",
+       {{"ForgeUnlock", 1}},
+       [this] {
+         Press("RewardBoxIWindow.Open");
+         Press("OnReceiveSpecialCompensation");
+       },
+       [] { return "Received: Tickets ×5, Iron ×2"; }},
+      {"the observatory's apology claimed", Json::object(),
+       [this] {
+         Press("RewardBoxIWindow.Open");
+         Press("OnReceiveStarTokenCompensation");
+       },
+       [] { return "Received: Star Crystal ×5"; }},
+      {"a locked event", Json::object(),
+       [this] {
+         Press("EventSelectWindow.CheckEvent");
+         DismissPrompts();
+         Touch(Field("EventSelectWindow", "lockIcons", 8));
+       },
+       [] {
+         return Format("Clear {0} to open this", Milestone{StageType::SeaSummer, 5, StageLevel::Easy}.Name());
+       }},
       {"a lock",
        {{"CookEventUnlock", 1}},
        [this] {
