@@ -89,7 +89,8 @@ void DungeonWindow::CheckChapter2() {
   mainStageButton.SetActive(lessons);
   secondStageButton.SetActive(campaign);
   dummyButton.SetActive(!lessons && !campaign);
-  DayPotti.SetActive(lessons && !campaign);
+  // The lock hides the whole entry, and so its dot, which would otherwise peek out at the corner.
+  DayPotti.SetActive(lessons && !campaign && !MainQuestLocked());
   LessonPotti.SetActive(!lessons && !campaign);
 }
 
