@@ -5,6 +5,7 @@
 #include "game/define/DefinitionEntry.h"
 #include "game/state/ClearCount.h"
 #include "game/state/Milestone.h"
+#include "game/ui/LockNotice.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
 #include "platform/Random.h"
@@ -51,6 +52,7 @@ struct Talk {
 DungeonWindow::DungeonWindow() : Window({.backPanel = false, .fadeOnOpen = true, .fadeOnClose = true}) {
   Linked<HomeShell>("titleManager");
   Ref("windowRectTransform");
+  TellWhatOpens(dummyButton, kLessonsDone);
 }
 
 void DungeonWindow::OnInit() {

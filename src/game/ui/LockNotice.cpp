@@ -8,7 +8,7 @@ namespace vm {
 
 void TellWhatOpens(Button& lock, const Milestone& until) {
   lock.onClick.Connect(lock, [until] {
-    Toast::Show(Format(Localized("{0}をクリアすると開きます", "Clear {0} to open this"), until.Name()));
+    Toast::Show(Format(Localized("{0}クリアで解放", "Clear {0} to open this"), until.Name()));
   });
 }
 

@@ -93,6 +93,13 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
        [] {
          return Format("Clear {0} to open this", Milestone{StageType::SeaSummer, 5, StageLevel::Easy}.Name());
        }},
+      {"a locked entry of a hub", Json::object(),
+       [this] {
+         Press("EXStageWindow.Open");
+         DismissPrompts();
+         Touch(Field("EXStageWindow", "challengeLock"));
+       },
+       [] { return Format("Clear {0} to open this", kNightmareDone.Name()); }},
       {"a lock",
        {{"CookEventUnlock", 1}},
        [this] {
