@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/define/Definitions.h"
+#include "game/define/JobDataDefine.h"
 #include "game/services/ReviewManager.h"
 #include "game/state/Milestone.h"
 #include "game/ui/Toast.h"
@@ -32,6 +33,7 @@ std::string NameOf(int serial) { return Definitions::Get().Card(serial).Name(); 
 TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
   options.manualClock = "2026-04-01T09:00:00";  // While both apologies still wait in the present box.
   const Milestone firstNight{StageType::NightMare, 0, StageLevel::Easy};
+  std::string boughtCard;
   const struct {
     const char* what;
     Json save;
@@ -84,6 +86,25 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
          Press("OnReceiveStarTokenCompensation");
        },
        [] { return "Received: Star Crystal ×5"; }},
+      {"a job learnt in training",
+       {{"Player_EXP", 32}, {"Exchange_MaxHp_Count", 10}},
+       [this] {
+         Press("TrainingWindow.OpenWindow");
+         DismissPrompts();
+         Press("ObtainButton");  // The first job that the player hasn't got.
+       },
+       [] { return Format("New job: {0}", JobDataDefine::GetJobData(JobType::Fighter).Name()); }},
+      {"a card bought in training",
+       {{"Player_EXP", 32}},
+       [this, &boughtCard] {
+         Press("TrainingWindow.OpenWindow");
+         DismissPrompts();
+         Tap(Field("TrainingWindow", "_switchButtons", 0));
+         boughtCard = TextOf("TrainingItem", "nameText");  // The first row, whose button is pressed.
+         EXPECT_FALSE(boughtCard.empty());
+         Press("ObtainButton");
+       },
+       [&boughtCard] { return "Added to your cards: " + boughtCard; }},
       {"a locked event", Json::object(),
        [this] {
          Press("EventSelectWindow.CheckEvent");
