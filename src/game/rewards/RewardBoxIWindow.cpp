@@ -161,14 +161,14 @@ void RewardBoxIWindow::OnReceiveSpecialCompensation() {
   Data::instance->ChangePlayerTicket(5);
   Data::instance->ChangePlayerIronToken(2);
   AfterReceipt();
-  SayReceived(specialCompensationRewardText);
+  SayReceived(specialCompensationRewardText.GetText());
 }
 
 void RewardBoxIWindow::OnReceiveStarTokenCompensation() {
   if (!Accept(StarTokenCompensationReceivedKey)) return;
   Data::instance->ChangePlayerStarToken2(5);
   AfterReceipt();
-  SayReceived(starTokenCompensationRewardText);
+  SayReceived(starTokenCompensationRewardText.GetText());
 }
 
 bool RewardBoxIWindow::Accept(std::string_view receivedKey) {
@@ -181,10 +181,6 @@ bool RewardBoxIWindow::Accept(std::string_view receivedKey) {
 void RewardBoxIWindow::AfterReceipt() {
   UpdateRewardPanel();
   titleManager->OnMark();
-}
-
-void RewardBoxIWindow::SayReceived(const Text& reward) {
-  Toast::Show(Format(Localized("受け取りました：{0}", "Received: {0}"), reward.GetText()));
 }
 
 }  // namespace vm

@@ -46,8 +46,6 @@ class RewardBoxIWindow : public Component, public HomePart {
   /// Marks a one-time gift received. False when it already was.
   static bool Accept(std::string_view receivedKey);
   void AfterReceipt();
-  /// Says what a gift's row held, once it is received.
-  static void SayReceived(const Text& reward);
 
   HomeShell* titleManager = nullptr;
   Node& rewardPanel = Ref("rewardPanel");

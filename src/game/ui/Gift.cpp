@@ -62,6 +62,10 @@ void SayCardsAdded(const std::vector<int>& serials) {
   Toast::Show(Format(Localized("カードを手に入れました：{0}", "Added to your cards: {0}"), names));
 }
 
+void SayReceived(std::string_view what) {
+  Toast::Show(Format(Localized("受け取りました：{0}", "Received: {0}"), what));
+}
+
 std::string TicketsGot(int tickets) {
   return Format("You got {0} {1}!", tickets, tickets == 1 ? "ticket" : "tickets");
 }

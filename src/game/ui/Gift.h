@@ -24,6 +24,8 @@ struct Gift {
 /// Says in a toast which cards went to the storage, each kind once with its copies: "Added to your cards:
 /// Mend, Buckler ×2". Copies of a kind stand together.
 void SayCardsAdded(const std::vector<int>& serials);
+/// Says in a toast what a press handed over: "Received: Tickets ×5, Iron ×2".
+void SayReceived(std::string_view what);
 
 /// "You got 3 tickets!": what an English screen shows for a ticket pop-up's Japanese message.
 std::string TicketsGot(int tickets);
