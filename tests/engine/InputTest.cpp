@@ -58,11 +58,17 @@ TEST_F(InputTest, ATapOnAControlThatIsNotInteractableIsRefusedAndADragFromItIsNo
   int refusals = 0;
   Named<Button>("locked").onRefused.Connect(*engine, [&refusals] { ++refusals; });
   Count("locked");
+  std::vector<std::string> heard;
+  engine->GetAudio().onPlayed = [&heard](std::string_view name) { heard.emplace_back(name); };
   Tap({100, 100});
   EXPECT_EQ(refusals, 1);
+  EXPECT_THAT(heard, testing::ElementsAre(Button::RefusedSound));
+  EXPECT_TRUE(Audio::HasEffect(Button::RefusedSound));
   Stroke({100, 150}, {100, 60});  // A scroll.
   EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(heard.size(), 1);
   EXPECT_EQ(clicks, 0);
+  engine->GetAudio().onPlayed = nullptr;
 }
 
 TEST_F(InputTest, OneToggleOfAGroupIsOn) {

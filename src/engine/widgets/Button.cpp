@@ -44,8 +44,11 @@ void Button::PointerUp(const Pointer& pointer) {
   if (audio.EffectsPlayed() == soundsBefore) audio.PlayFeedback("Tap");
 }
 
+// A tap on a control that cannot be pressed is heard too, as a soft "no", whether or not anyone says why.
 void Button::PointerRefused(const Pointer&) {
-  if (Shown()) onRefused.Emit();
+  if (!Shown()) return;
+  Engine::Get().GetAudio().PlayEffect(RefusedSound);
+  onRefused.Emit();
 }
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/widgets/Image.h"
 
 namespace vm {
@@ -12,8 +14,10 @@ class Button : public Image {
   /// Runs the scene's `click` operations, then the listeners.
   virtual void Click();
   Signal<> onClick;
-  /// A tap while it is not interactable, so that a locked control can say what opens it.
+  /// A tap while it is not interactable, so that a locked control can say what opens it. The tap plays
+  /// `RefusedSound` first.
   Signal<> onRefused;
+  static constexpr std::string_view RefusedSound = "DecideB";
 
   std::unique_ptr<Node> Clone() const override { return std::make_unique<Button>(*this); }
   void Configure(Attributes& attributes) override;

@@ -3,7 +3,9 @@
 #include "game/define/Definitions.h"
 #include "game/services/SoundManager.h"
 #include "game/state/Data.h"
+#include "game/ui/Gift.h"
 #include "game/ui/StatusBar.h"
+#include "game/ui/Toast.h"
 #include "platform/Format.h"
 #include "platform/Prefs.h"
 
@@ -99,12 +101,16 @@ void TrainingWindow::ObtainItem(TrainingItem& item) {
     return data.IsExchangeMaxHpLimit() ? Remove(item) : item.RefreshUI();
   }
   Remove(item);
+  // The row is gone, and what it held went where this window doesn't show: say so.
   if (item.trainingMode == Mode::UnlockJob) {
     data.UnlockJob(static_cast<int>(item.jobType));
-    return data.jobSkinData.UnlockSkin(static_cast<int>(item.jobType), 0);
+    data.jobSkinData.UnlockSkin(static_cast<int>(item.jobType), 0);
+    const std::string job = JobDataDefine::GetJobData(item.jobType).Name();
+    return Toast::Show(Format(Localized("ジョブ【{0}】が使えるようになりました", "New job: {0}"), job));
   }
   data.ExchangeCard(item.CardItem.list, item.CardItem.index);
   PlayerDeckData::ChangeStorageCardNum(item.CardItem.CardData->serialNum, 1);
+  SayCardsAdded({item.CardItem.CardData->serialNum});
   if (!cardItemInstances.empty()) return;
   UpdateCardItemList();
   UpdateRankTextDisplay();

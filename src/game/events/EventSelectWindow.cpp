@@ -3,6 +3,7 @@
 #include "game/services/SoundManager.h"
 #include "game/state/ClearCount.h"
 #include "game/state/Milestone.h"
+#include "game/ui/LockNotice.h"
 #include "platform/Format.h"
 #include "platform/Prefs.h"
 
@@ -42,6 +43,8 @@ EventSelectWindow::EventSelectWindow() : Window({.tween = false, .backPanel = fa
   Linked<HomeShell>("titleManager");
   if (dayTexts.size() != std::size(kCounters) || lockIcons.size() != std::size(kLocks))
     Fail("the counters and locks don't match their tables");
+  for (size_t i = 0; Button * lock : lockIcons) TellWhatOpens(*lock, kLocks[i++]);
+  TellWhatOpens(LockButton, kCampaignDone);
 }
 
 void EventSelectWindow::OnInit() {

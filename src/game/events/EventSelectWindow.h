@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Image.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/ui/Window.h"
 
@@ -36,12 +36,12 @@ class EventSelectWindow : public Window {
   Image& limitedTimePanelButton = Ref<Image>("limitedTimePanelButton");
   Node& closeButton = Ref("closeButton");
   Node& window = Ref("window");
-  Node& LockButton = Ref("LockButton");
+  Button& LockButton = Ref<Button>("LockButton");
   Node& RobotButton = Ref("RobotButton");
   Node& BeginnerButton = Ref("BeginnerButton");
   Node& ForgeButton = Ref("ForgeButton");
   Far<> EventPotti = FarRef("EventPotti");
-  NodeList lockIcons = Refs("lockIcons");
+  std::vector<Button*> lockIcons = Refs<Button>("lockIcons");
   std::vector<Text*> dayTexts = Refs<Text>("dayTexts");
 };
 

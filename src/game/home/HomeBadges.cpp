@@ -42,8 +42,7 @@ void TitleManager::UpdateCoinGachaNotice() {
 }
 
 void TitleManager::ToggleMainLock() {
-  constexpr Milestone kGoldStage{StageType::Normal, 0, StageLevel::Easy};
-  MainLock.SetActive(Prefs::HasKey("BonusDungeon") && !kGoldStage.Cleared());
+  MainLock.SetActive(MainQuestLocked());
   beginnerIcon.SetActive(false);
 }
 

@@ -32,18 +32,6 @@ constexpr Bilingual kTicketLabels[] = {{"当たり！", "A win!"},
                                        {"超神引き！", "A miracle draw!"}};
 constexpr int kFirstDayTickets = 3;
 
-/// The cards by name, each kind once with its copies: "Mend, Buckler ×2". Copies of a kind stand together.
-std::string CardNames(const std::vector<int>& serials) {
-  std::string names;
-  for (size_t first = 0, copies = 1; first < serials.size(); first += copies, copies = 1) {
-    while (first + copies < serials.size() && serials[first + copies] == serials[first]) ++copies;
-    if (!names.empty()) names += Localized("、", ", ");
-    names += Definitions::Get().Card(serials[first]).Name();
-    if (copies > 1) names += Format(" ×{0}", copies);
-  }
-  return names;
-}
-
 bool Received(std::string_view key) { return Prefs::GetInt(key) == 1; }
 bool NoLaterThan(DateTime local, int year, int month, int day) {
   return local.Date() <= DateTime::Of(year, month, day);
@@ -165,8 +153,7 @@ void RewardBoxIWindow::OnReceiveOpenPackButtonClicked() {
   Data::instance->SendAdBox();
   UpdateOpenPackUI();
   AfterReceipt();
-  Toast::Show(Format(Localized("カードを手に入れました：{0}", "Added to your cards: {0}"),
-                     CardNames(kCardBoxes[ChosenBox()])));
+  SayCardsAdded(kCardBoxes[ChosenBox()]);
 }
 
 void RewardBoxIWindow::OnReceiveSpecialCompensation() {
@@ -174,12 +161,14 @@ void RewardBoxIWindow::OnReceiveSpecialCompensation() {
   Data::instance->ChangePlayerTicket(5);
   Data::instance->ChangePlayerIronToken(2);
   AfterReceipt();
+  SayReceived(specialCompensationRewardText.GetText());
 }
 
 void RewardBoxIWindow::OnReceiveStarTokenCompensation() {
   if (!Accept(StarTokenCompensationReceivedKey)) return;
   Data::instance->ChangePlayerStarToken2(5);
   AfterReceipt();
+  SayReceived(starTokenCompensationRewardText.GetText());
 }
 
 bool RewardBoxIWindow::Accept(std::string_view receivedKey) {

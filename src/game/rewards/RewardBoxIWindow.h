@@ -55,6 +55,8 @@ class RewardBoxIWindow : public Component, public HomePart {
   Row starTokenCompensation{Ref("starTokenCompensationIconImage"), Ref("starTokenCompensationReceiveButton")};
   std::vector<Image*> openPackResultIcons = Refs<Image>("openPackResultIcons");
   Text& openPackContentsText = Ref<Text>("openPackContentsText");
+  Text& specialCompensationRewardText = Ref<Text>("specialCompensationRewardText");
+  Text& starTokenCompensationRewardText = Ref<Text>("starTokenCompensationRewardText");
   Node& emptyNote = Ref("emptyNote");
   Node& ticketDialogPanel = Ref("ticketDialogPanel");
   Text& ticketDialogText = Ref<Text>("ticketDialogText");

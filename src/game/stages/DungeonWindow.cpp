@@ -5,6 +5,7 @@
 #include "game/define/DefinitionEntry.h"
 #include "game/state/ClearCount.h"
 #include "game/state/Milestone.h"
+#include "game/ui/LockNotice.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
 #include "platform/Random.h"
@@ -51,6 +52,7 @@ struct Talk {
 DungeonWindow::DungeonWindow() : Window({.backPanel = false, .fadeOnOpen = true, .fadeOnClose = true}) {
   Linked<HomeShell>("titleManager");
   Ref("windowRectTransform");
+  TellWhatOpens(dummyButton, kLessonsDone);
 }
 
 void DungeonWindow::OnInit() {
@@ -89,7 +91,8 @@ void DungeonWindow::CheckChapter2() {
   mainStageButton.SetActive(lessons);
   secondStageButton.SetActive(campaign);
   dummyButton.SetActive(!lessons && !campaign);
-  DayPotti.SetActive(lessons && !campaign);
+  // The lock hides the whole entry, and so its dot, which would otherwise peek out at the corner.
+  DayPotti.SetActive(lessons && !campaign && !MainQuestLocked());
   LessonPotti.SetActive(!lessons && !campaign);
 }
 

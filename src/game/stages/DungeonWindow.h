@@ -41,7 +41,7 @@ class DungeonWindow : public Window {
   Text& SecondNightText = Ref<Text>("SecondNightText");
   Text& LessonText = Ref<Text>("LessonText");
   Node& secondStageButton = Ref("secondStageButton");
-  Node& dummyButton = Ref("dummyButton");
+  Button& dummyButton = Ref<Button>("dummyButton");
   Toggle& nightModeToggle = Ref<Toggle>("nightModeToggle");
   Node& nightBG = Ref("nightBG");
   Node& nightStage = Ref("nightStage");

@@ -6,6 +6,7 @@
 #include "game/services/SoundManager.h"
 #include "game/state/ClearCount.h"
 #include "game/state/Milestone.h"
+#include "game/ui/LockNotice.h"
 #include "platform/Format.h"
 #include "platform/Prefs.h"
 
@@ -38,6 +39,9 @@ void ShowEntryOrLock(Node& entry, Node& lock, const Milestone& gate) {
 
 EXStageWindow::EXStageWindow() {
   for (const Counter& counter : kCounters) clearTexts.push_back(&Ref<Text>(counter.field));
+  TellWhatOpens(challengeLock, kNightmareDone);
+  TellWhatOpens(jobDunLock, kCampaignDone);
+  TellWhatOpens(scoreLock, kCampaignDone);
 }
 
 void EXStageWindow::Init(HomeShell&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/widgets/Button.h"
 #include "game/define/StageType.h"
 #include "game/ui/HomeShell.h"
 
@@ -35,9 +36,9 @@ class EXStageWindow : public Component, public HomePart {
   static void ShowPanel(Node& panel, bool shown);
 
   Link<HomeShell> titleManager = Linked<HomeShell>("titleManager");
-  Node& challengeLock = Ref("challengeLock");
-  Node& jobDunLock = Ref("jobDunLock");
-  Node& scoreLock = Ref("scoreLock");
+  Button& challengeLock = Ref<Button>("challengeLock");
+  Button& jobDunLock = Ref<Button>("jobDunLock");
+  Button& scoreLock = Ref<Button>("scoreLock");
   Node& exStageWindow = Ref("exStageWindow");
   Node& challengeButton = Ref("challengeButton");
   Node& jobDunButton = Ref("jobDunButton");

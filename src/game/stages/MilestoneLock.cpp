@@ -1,17 +1,13 @@
 #include "game/stages/MilestoneLock.h"
 
-#include "engine/widgets/Button.h"
 #include "game/define/Language.h"
-#include "game/ui/Toast.h"
+#include "game/ui/LockNotice.h"
 #include "platform/Format.h"
 
 namespace vm {
 
 MilestoneLock::MilestoneLock() {
-  if (!Settings().Flag("tells", false)) return;
-  NodeAs<Button>().onClick.Connect(*this, [this] {
-    Toast::Show(Format(Localized("{0}をクリアすると開きます", "Clear {0} to open this"), until.Name()));
-  });
+  if (Settings().Flag("tells", false)) TellWhatOpens(NodeAs<Button>(), until);
 }
 
 Milestone MilestoneLock::Parse(std::string_view text) const {

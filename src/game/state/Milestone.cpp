@@ -3,6 +3,7 @@
 #include "game/define/Definitions.h"
 #include "game/state/Data.h"
 #include "platform/Format.h"
+#include "platform/Prefs.h"
 
 namespace vm {
 
@@ -12,6 +13,11 @@ std::string Milestone::Name() const {
   const StageSO* found = Definitions::Get().FindStage(type, stage);
   if (!found) return "";
   return Format(Localized("{0}（{1}）", "{0} ({1})"), found->Name(), GetStageLevelText(level));
+}
+
+bool MainQuestLocked() {
+  constexpr Milestone kFirstStage{StageType::Normal, 0, StageLevel::Easy};
+  return Prefs::HasKey("BonusDungeon") && !kFirstStage.Cleared();
 }
 
 }  // namespace vm

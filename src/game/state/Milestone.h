@@ -23,4 +23,7 @@ inline constexpr Milestone kEventsOpen{StageType::Normal, 5, StageLevel::Easy};
 inline constexpr Milestone kCampaignDone{StageType::Normal, 7, StageLevel::Hard};
 inline constexpr Milestone kNightmareDone{StageType::NightMare, 6, StageLevel::Hard};
 
+/// Once the gold stage has been offered, the main quest is locked until its first stage is cleared.
+bool MainQuestLocked();
+
 }  // namespace vm

@@ -1,7 +1,9 @@
 #include "game/ui/Gift.h"
 
+#include "game/define/Definitions.h"
 #include "game/state/Data.h"
 #include "game/ui/StatusBar.h"
+#include "game/ui/Toast.h"
 #include "platform/Format.h"
 #include "platform/Prefs.h"
 
@@ -48,6 +50,21 @@ void Gift::Pay() const {
 std::string_view Gift::Sprite() const { return KindOf(rewardType).sprite; }
 
 std::string Gift::Label() const { return Format(KindOf(rewardType).label.Get(), amount); }
+
+void SayCardsAdded(const std::vector<int>& serials) {
+  std::string names;
+  for (size_t first = 0, copies = 1; first < serials.size(); first += copies, copies = 1) {
+    while (first + copies < serials.size() && serials[first + copies] == serials[first]) ++copies;
+    if (!names.empty()) names += Localized("、", ", ");
+    names += Definitions::Get().Card(serials[first]).Name();
+    if (copies > 1) names += Format(" ×{0}", copies);
+  }
+  Toast::Show(Format(Localized("カードを手に入れました：{0}", "Added to your cards: {0}"), names));
+}
+
+void SayReceived(std::string_view what) {
+  Toast::Show(Format(Localized("受け取りました：{0}", "Received: {0}"), what));
+}
 
 std::string TicketsGot(int tickets) {
   return Format("You got {0} {1}!", tickets, tickets == 1 ? "ticket" : "tickets");

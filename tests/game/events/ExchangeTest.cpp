@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "game/define/Definitions.h"
 #include "game/events/exchange/ExchangeWindow.h"
 #include "pilot/Screen.h"
 #include "platform/Format.h"
@@ -33,6 +34,7 @@ TEST_F(ExchangeTest, APressTradesOnceAndTheStockSurvivesARestart) {
   for (int i = 0; i < 3; ++i) Open("XmasCardWindow");
   EXPECT_EQ(TextOf(window, "tokenText"), "1,110");
   Tap(ButtonOf(Field(window, "XmasCardButtons", 0)));
+  EXPECT_TRUE(Shows("Added to your cards: " + Definitions::Get().Card(140).Name()));
   Tap(ButtonOf(Field(window, "XmasCardButtons", 4)));
 
   ReachHome();

@@ -214,6 +214,20 @@ TEST_F(StagesTest, TheHubsCountersStopAtTheirTotals) {
   EXPECT_EQ(TextOf("EventSelectWindow", "dayTexts", 6), "CLEAR：2/4");
 }
 
+TEST_F(StagesTest, TheMainQuestsDotShowsOnlyOnceItsLockIsGone) {
+  for (const bool firstStageCleared : {false, true}) {
+    SCOPED_TRACE(firstStageCleared);
+    std::vector<Milestone> clears = {kLessonsDone};
+    if (firstStageCleared) clears.push_back({Normal, 0, Easy});
+    Json save = Cleared(clears);
+    save["BonusDungeon"] = 1;
+    ReachHome(save);
+    Press("DungeonWindow.CheckOpen");
+    EXPECT_EQ(Field("TitleManager", "MainLock").Shown(), !firstStageCleared);
+    EXPECT_EQ(Field("DungeonWindow", "DayPotti").Shown(), firstStageCleared);
+  }
+}
+
 TEST_F(StagesTest, OnlyTheEarlyEventsCanBeEnteredDuringTheCampaign) {
   ReachHome(Cleared({kLessonsDone, kGoldStageOpen, kEventsOpen}));
   Press("EventSelectWindow.CheckEvent");

@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/define/Definitions.h"
+#include "game/define/JobDataDefine.h"
 #include "game/services/ReviewManager.h"
 #include "game/state/Milestone.h"
 #include "game/ui/Toast.h"
@@ -30,7 +31,9 @@ IN_BOTH_LANGUAGES(ToastTour);
 std::string NameOf(int serial) { return Definitions::Get().Card(serial).Name(); }
 
 TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
+  options.manualClock = "2026-04-01T09:00:00";  // While both apologies still wait in the present box.
   const Milestone firstNight{StageType::NightMare, 0, StageLevel::Easy};
+  std::string boughtCard;
   const struct {
     const char* what;
     Json save;
@@ -70,6 +73,54 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
          Touch(Field("MenuWindow", "stageButtons", 9));
        },
        [firstNight] { return Format("Clear {0} to read this chapter", firstNight.Name()); }},
+      {"the smithy's apology claimed",
+       {{"ForgeUnlock", 1}},
+       [this] {
+         Press("RewardBoxIWindow.Open");
+         Press("OnReceiveSpecialCompensation");
+       },
+       [] { return "Received: Tickets ×5, Iron ×2"; }},
+      {"the observatory's apology claimed", Json::object(),
+       [this] {
+         Press("RewardBoxIWindow.Open");
+         Press("OnReceiveStarTokenCompensation");
+       },
+       [] { return "Received: Star Crystal ×5"; }},
+      {"a job learnt in training",
+       {{"Player_EXP", 32}, {"Exchange_MaxHp_Count", 10}},
+       [this] {
+         Press("TrainingWindow.OpenWindow");
+         DismissPrompts();
+         Press("ObtainButton");  // The first job that the player hasn't got.
+       },
+       [] { return Format("New job: {0}", JobDataDefine::GetJobData(JobType::Fighter).Name()); }},
+      {"a card bought in training",
+       {{"Player_EXP", 32}},
+       [this, &boughtCard] {
+         Press("TrainingWindow.OpenWindow");
+         DismissPrompts();
+         Tap(Field("TrainingWindow", "_switchButtons", 0));
+         boughtCard = TextOf("TrainingItem", "nameText");  // The first row, whose button is pressed.
+         EXPECT_FALSE(boughtCard.empty());
+         Press("ObtainButton");
+       },
+       [&boughtCard] { return "Added to your cards: " + boughtCard; }},
+      {"a locked event", Json::object(),
+       [this] {
+         Press("EventSelectWindow.CheckEvent");
+         DismissPrompts();
+         Touch(Field("EventSelectWindow", "lockIcons", 8));
+       },
+       [] {
+         return Format("Clear {0} to open this", Milestone{StageType::SeaSummer, 5, StageLevel::Easy}.Name());
+       }},
+      {"a locked entry of a hub", Json::object(),
+       [this] {
+         Press("EXStageWindow.Open");
+         DismissPrompts();
+         Touch(Field("EXStageWindow", "challengeLock"));
+       },
+       [] { return Format("Clear {0} to open this", kNightmareDone.Name()); }},
       {"a lock",
        {{"CookEventUnlock", 1}},
        [this] {

@@ -4,6 +4,7 @@
 #include "game/events/exchange/GoodsView.h"
 #include "game/state/Data.h"
 #include "game/ui/EffectExplainDisplay.h"
+#include "game/ui/Gift.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -124,6 +125,11 @@ void ExchangeWindow::Exchange(int shelfIndex, int index) {
   SetStock(shelf, index, shelf.exchangeCounts[index] - 1);
   PlaySE(SEName::Gold);
   Animate().Play(shelf.buttons[index]->node.Child("goods"), "pop");
+  // A card goes to the storage, out of sight.
+  if (item.goods.kind == Goods::Kind::Card)
+    SayCardsAdded({item.goods.number});
+  else
+    SayReceived(item.goods.Name());
   if (!family.tale.empty()) TellTale(family.tale);
 }
 
