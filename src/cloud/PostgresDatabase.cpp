@@ -1,6 +1,7 @@
 #include "cloud/PostgresDatabase.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@ const std::string kSchema =
     std::string("BEGIN; SELECT pg_advisory_xact_lock(1610612736);") + kTables + "COMMIT;";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+using Clock = std::chrono::steady_clock;
 
 /// libpq's messages on one line, and without the password, should the server ever quote it.
 std::string OneLine(const char* message) {
@@ -50,6 +52,29 @@ Database::Row LastRow(const PGresult* result) {
   return row;
 }
 
+/// Waits until the connection's socket is ready for these events; false when the deadline comes first. An
+/// interrupted wait returns early, and the caller looks again.
+bool AwaitSocket(PGconn* connection, short events, Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  pollfd socket{PQsocket(connection), events, 0};
+  return left > 0 && poll(&socket, 1, static_cast<int>(left)) != 0;
+}
+
+/// Sends what libpq holds and reads until the answer is whole; false when the deadline comes first. A lost
+/// connection ends the wait too, and PQgetResult then tells what went wrong.
+bool AwaitAnswer(PGconn* connection, Clock::time_point deadline) {
+  int unsent = 0;
+  while ((unsent = PQflush(connection)) == 1) {
+    if (!AwaitSocket(connection, POLLIN | POLLOUT, deadline)) return false;
+    if (!PQconsumeInput(connection)) return true;
+  }
+  while (unsent == 0 && PQisBusy(connection)) {
+    if (!AwaitSocket(connection, POLLIN, deadline)) return false;
+    if (!PQconsumeInput(connection)) return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CheckDatabaseAddress(const std::string& address) {
@@ -73,6 +98,8 @@ class PostgresDatabase::Lease {
   explicit Lease(PostgresDatabase& pool) : pool(pool), connection(pool.Take()) {}
   ~Lease() { pool.Give(std::move(connection)); }
   PGconn* get() const { return connection.get(); }
+  /// Closes a connection whose statement may still be running, so that no one else is lent it.
+  void Drop() { connection.reset(); }
 
  private:
   PostgresDatabase& pool;
@@ -81,12 +108,12 @@ class PostgresDatabase::Lease {
 
 void PostgresDatabase::Closer::operator()(pg_conn* connection) const { PQfinish(connection); }
 
-PostgresDatabase::PostgresDatabase(std::string address, size_t connections)
-    : address(std::move(address)), mostConnections(connections) {
+PostgresDatabase::PostgresDatabase(std::string address, size_t connections,
+                                   std::chrono::milliseconds patience)
+    : address(std::move(address)), mostConnections(connections), patience(patience) {
   CheckDatabaseAddress(this->address);
-  const Lease first(*this);
-  const Result result(PQexec(first.get(), kSchema.c_str()), PQclear);
-  if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail(first.get(), result.get());
+  Lease first(*this);
+  Exchange(first, [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); });
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
@@ -100,12 +127,31 @@ Database::Row PostgresDatabase::Run(const char* sql, std::initializer_list<Argum
   std::vector<const char*> values;
   for (const std::string& text : texts) values.push_back(text.c_str());
 
-  const Lease connection(*this);
-  const Result result(PQexecParams(connection.get(), sql, static_cast<int>(values.size()), nullptr,
-                                   values.data(), nullptr, nullptr, 0),
-                      PQclear);
+  Lease connection(*this);
+  return Exchange(connection, [&](PGconn* connection) {
+    return PQsendQueryParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                             nullptr, nullptr, 0);
+  });
+}
+
+Database::Row PostgresDatabase::Exchange(Lease& connection, const std::function<int(PGconn*)>& send) {
+  const Clock::time_point deadline = Clock::now() + patience;
+  PGconn* const pg = connection.get();
+  // Without blocking, so that a full socket can't hold the sender past the deadline either.
+  if (PQsetnonblocking(pg, 1) != 0 || !send(pg)) Fail(pg, nullptr);
+  const auto tooLate = [&] {
+    connection.Drop();
+    return Unavailable("the database gave no answer in " + std::to_string(patience.count()) + " ms");
+  };
+  Result result(nullptr, PQclear);
+  for (bool more = true; more;) {
+    if (!AwaitAnswer(pg, deadline)) throw tooLate();
+    PGresult* next = PQgetResult(pg);
+    if (next) result.reset(next);
+    more = next != nullptr;
+  }
   const ExecStatusType status = PQresultStatus(result.get());
-  if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) Fail(connection.get(), result.get());
+  if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) Fail(pg, result.get());
   return LastRow(result.get());
 }
 
@@ -124,7 +170,10 @@ PostgresDatabase::Connection PostgresDatabase::Connect() const {
 
 PostgresDatabase::Connection PostgresDatabase::Take() {
   std::unique_lock lock(mutex);
-  returned.wait(lock, [this] { return !idle.empty() || opened < mostConnections; });
+  if (!returned.wait_for(lock, patience, [this] { return !idle.empty() || opened < mostConnections; })) {
+    throw Unavailable("every connection to the database stayed busy for " + std::to_string(patience.count()) +
+                      " ms");
+  }
   if (idle.empty()) {
     ++opened;
     lock.unlock();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,14 +16,18 @@ namespace vm::cloud {
 
 /// The service's tables in a PostgreSQL database that any number of processes share. Each process keeps a
 /// few connections and lends one to each statement. The password comes from where libpq looks for it
-/// (PGPASSWORD, the password file, the service file), never from the address.
+/// (PGPASSWORD, the password file, the service file), never from the address. A statement that gets no
+/// answer within the patience, or waits that long for a connection, is Unavailable: a database that hangs
+/// or a network that drops everything must not hold the players' requests for good.
 class PostgresDatabase : public Database {
  public:
   static constexpr size_t kConnections = 8;
+  static constexpr std::chrono::milliseconds kPatience{10'000};
 
   /// Connects at once. Throws std::invalid_argument for an address that isn't one or holds a password, and
   /// Unavailable, in one line, when the database can't be reached or refuses to open.
-  explicit PostgresDatabase(std::string address, size_t connections = kConnections);
+  explicit PostgresDatabase(std::string address, size_t connections = kConnections,
+                            std::chrono::milliseconds patience = kPatience);
   ~PostgresDatabase() override;
 
   Row Run(const char* sql, std::initializer_list<Argument> arguments) override;
@@ -36,9 +42,12 @@ class PostgresDatabase : public Database {
   Connection Connect() const;
   Connection Take();
   void Give(Connection connection);
+  /// Sends a statement and waits for all of its answer, which is empty when it comes too late.
+  Row Exchange(Lease& connection, const std::function<int(pg_conn*)>& send);
 
   const std::string address;
   const size_t mostConnections;
+  const std::chrono::milliseconds patience;
   std::mutex mutex;
   std::condition_variable returned;
   std::vector<Connection> idle;

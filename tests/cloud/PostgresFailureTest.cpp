@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "cloud/HttpServer.h"
 #include "cloud/PostgresDatabase.h"
@@ -86,6 +90,87 @@ TEST(PostgresFailures, WhileRunningAreABusyAnswerWithATimeToRetryUntilTheDatabas
   database.Run("ALTER DATABASE " + name + " ALLOW_CONNECTIONS true", false);
   EXPECT_EQ(player.Upload("x"), 200);
   EXPECT_EQ(player.Download(), "x");
+}
+
+/// A connection of the test's own to the database, for doing to it what an operator or a failure would.
+class OwnConnection {
+ public:
+  explicit OwnConnection(const ScratchDatabase& database) : connection(PQconnectdb(database.Url().c_str())) {}
+  ~OwnConnection() { PQfinish(connection); }
+  OwnConnection(const OwnConnection&) = delete;
+  OwnConnection& operator=(const OwnConnection&) = delete;
+
+  /// The first column of each row that the SQL gives.
+  std::vector<std::string> Run(const char* sql) const {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection, sql), PQclear);
+    EXPECT_THAT(PQresultStatus(result.get()), testing::AnyOf(PGRES_COMMAND_OK, PGRES_TUPLES_OK))
+        << PQerrorMessage(connection);
+    std::vector<std::string> column;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+      column.emplace_back(PQgetvalue(result.get(), row, 0));
+    return column;
+  }
+
+ private:
+  PGconn* connection;
+};
+
+/// Stops or starts the service's own connections to the database, as a server that hangs would.
+void SignalServerConnections(const OwnConnection& own, int signal) {
+  for (const std::string& process : own.Run("SELECT pid FROM pg_stat_activity WHERE application_name = "
+                                            "'vellumark-cloud' AND backend_type = 'client backend'")) {
+    kill(std::stoi(process), signal);
+  }
+}
+
+/// A database that keeps its connections open and stops answering on them.
+struct Stall {
+  const char* name;
+  std::function<void(const OwnConnection&)> begin, end;
+};
+
+TEST(PostgresFailures, ADatabaseThatStopsAnsweringIsABusyAnswerNotAnEndlessWait) {
+  const Stall stalls[] = {
+      {"a lock on the records",
+       [](const OwnConnection& own) { own.Run("BEGIN; LOCK TABLE records IN ACCESS EXCLUSIVE MODE"); },
+       [](const OwnConnection& own) { own.Run("ROLLBACK"); }},
+      {"a server that hangs", [](const OwnConnection& own) { SignalServerConnections(own, SIGSTOP); },
+       [](const OwnConnection& own) { SignalServerConnections(own, SIGCONT); }},
+  };
+  for (const Stall& stall : stalls) {
+    SCOPED_TRACE(stall.name);
+    const ScratchDatabase database;
+    BackupService service(
+        std::make_unique<PostgresDatabase>(database.Url(), 2, std::chrono::milliseconds(500)));
+    const HttpServer server(service, {});
+    std::vector<std::unique_ptr<HttpPlayer>> players;
+    for (int i = 0; i < 6; ++i) {
+      players.push_back(std::make_unique<HttpPlayer>(server.Url(), "/signup", std::to_string(i) + "@b.test"));
+      players.back()->http.set_read_timeout(30);
+    }
+    std::vector<std::pair<int, std::string>> answers(players.size());  // Status and Retry-After.
+    {
+      const OwnConnection own(database);
+      stall.begin(own);
+      const std::unique_ptr<const Stall, std::function<void(const Stall*)>> ended(
+          &stall, [&own](const Stall* stall) { stall->end(own); });
+      std::vector<std::jthread> uploads;
+      for (size_t i = 0; i < players.size(); ++i) {
+        uploads.emplace_back([&, i] {
+          const auto answer = players[i]->http.Put(players[i]->path, R"({"data":"x"})", kJson);
+          if (answer) answers[i] = {answer->status, answer->get_header_value("Retry-After")};
+        });
+      }
+    }
+    for (const auto& [status, retryAfter] : answers) {
+      EXPECT_TRUE(status == 200 || (status == 503 && retryAfter == "5")) << status;
+    }
+    EXPECT_THAT(answers, testing::Contains(std::pair<int, std::string>(503, "5")));
+    for (const auto& player : players) {
+      EXPECT_EQ(player->Upload("after"), 200);
+      EXPECT_EQ(player->Download(), "after");
+    }
+  }
 }
 
 }  // namespace
