@@ -18,6 +18,8 @@ using nlohmann::json;
 constexpr int kServers = 4;
 constexpr int kClients = 64;
 constexpr int kUploads = 6;
+constexpr int kUploadsAfterRestart = 2;
+constexpr int kMostUploads = 10'000;  // Only so that a broken service can't keep the test going.
 constexpr int kTries = 100;
 constexpr char kJson[] = "application/json";
 
@@ -85,7 +87,7 @@ class Client {
   }
 
   std::string Data(int upload) const {
-    return email + " " + std::to_string(upload) + std::string(3000 + index * 10, 'a' + upload);
+    return email + " " + std::to_string(upload) + std::string(3000 + index * 10, 'a' + upload % 26);
   }
 
  private:
@@ -100,7 +102,8 @@ class Client {
 TEST(ManyServersOnePostgres, EveryAcknowledgedUploadOutlivesAKilledProcessWholeAndUnmixed) {
   const ScratchDatabase database;
   Farm farm(database);
-  std::atomic<int> acknowledged = 0;
+  std::atomic<int> attempted = 0, acknowledged = 0;
+  std::atomic<bool> restarted = false;
   std::vector<std::string> kept(kClients);
   {
     std::vector<std::jthread> clients;
@@ -108,12 +111,19 @@ TEST(ManyServersOnePostgres, EveryAcknowledgedUploadOutlivesAKilledProcessWholeA
       clients.emplace_back([&, index] {
         Client client(farm, index, index);
         client.Enter();
-        for (int upload = 0; upload < kUploads; ++upload) {
+        // Uploading goes on through the kill, until the killed process is back and has taken uploads too.
+        int afterRestart = 0;
+        for (int upload = 0;
+             upload < kUploads || (afterRestart < kUploadsAfterRestart && upload < kMostUploads); ++upload) {
+          const bool late = restarted;
+          ++attempted;
           if (!client.Upload(client.Data(upload))) continue;
           kept[index] = client.Data(upload);
           ++acknowledged;
+          afterRestart += late;
           EXPECT_EQ(client.Download(), kept[index]);
         }
+        EXPECT_GE(afterRestart, kUploadsAfterRestart) << index;
       });
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -121,8 +131,9 @@ TEST(ManyServersOnePostgres, EveryAcknowledgedUploadOutlivesAKilledProcessWholeA
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     farm.Restart(0);  // While the others are still uploading.
+    restarted = true;
   }
-  EXPECT_EQ(acknowledged, kClients * kUploads);
+  EXPECT_EQ(acknowledged, attempted);
 
   // Signed in anew, through another process, each finds what it last stored.
   std::vector<std::jthread> checks;
