@@ -115,10 +115,12 @@ class OwnConnection {
   PGconn* connection;
 };
 
-/// Stops or starts the service's own connections to the database, as a server that hangs would.
+/// Stops or starts the service's own connections to this database, as a server that hangs would; those of
+/// the tests that share the cluster are left alone.
 void SignalServerConnections(const OwnConnection& own, int signal) {
-  for (const std::string& process : own.Run("SELECT pid FROM pg_stat_activity WHERE application_name = "
-                                            "'vellumark-cloud' AND backend_type = 'client backend'")) {
+  for (const std::string& process :
+       own.Run("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND application_name = "
+               "'vellumark-cloud' AND backend_type = 'client backend'")) {
     kill(std::stoi(process), signal);
   }
 }
