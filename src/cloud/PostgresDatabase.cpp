@@ -53,11 +53,11 @@ Database::Row LastRow(const PGresult* result) {
 }
 
 /// Waits until the connection's socket is ready for these events; false when the deadline comes first. An
-/// interrupted wait returns early, and the caller looks again.
+/// interrupted wait, or a connection that has lost its socket, returns at once, and the caller looks again.
 bool AwaitSocket(PGconn* connection, short events, Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   pollfd socket{PQsocket(connection), events, 0};
-  return left > 0 && poll(&socket, 1, static_cast<int>(left)) != 0;
+  return socket.fd < 0 || (left > 0 && poll(&socket, 1, static_cast<int>(left)) != 0);
 }
 
 /// Sends what libpq holds and reads until the answer is whole; false when the deadline comes first. A lost
