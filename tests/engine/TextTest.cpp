@@ -71,7 +71,11 @@ TEST(TextBlock, KeepsKatakanaWholeAndEndsNoParagraphOnOneOrTwoCharacters) {
       {"水の壁がうなった。九日分の満ち潮の奥で、巨大な背びれがゆっくりと向きを変える。",
        story,
        {380, 400},
-       "水の壁がうなった。九日分の満ち潮の奥|で、巨大な背びれがゆっくりと向きを変|える。"},
+       "水の壁がうなった。九日分の満ち潮の奥|で、巨大な背びれがゆっくりと向きを|変える。"},
+      // It rather breaks before a word than between a kanji and the kana that the word ends in.
+      {"とびきりの贈りもの", story, {145, 400}, "とびきりの|贈りもの"},
+      {"見送る受け取る", story, {125, 400}, "見送る|受け取る"},
+      {"秘伝の包丁さばき", story, {145, 400}, "秘伝の|包丁さばき"},
       {"デッキに入っていないカードは倉庫にあります。増えすぎたら、ショップで売却しましょう。",
        story,
        {420, 400},

@@ -26,6 +26,12 @@ bool IsKatakana(char32_t code) {
          (code >= 0xff65 && code <= 0xff9f);
 }
 
+bool IsKanji(char32_t code) {
+  return (code >= 0x4e00 && code <= 0x9fff) || (code >= 0x3400 && code <= 0x4dbf) || code == U'々';
+}
+
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309f; }
+
 /// A space hangs at the end of its line, and a line breaks after it.
 bool IsSpace(char32_t code) { return code == ' ' || code == U'\u3000'; }
 
@@ -158,27 +164,42 @@ TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
   return line;
 }
 
-void TextBlock::KeepLastLineLong(size_t last, float& height) {
-  Line &before = lines[last - 1], &after = lines[last];
-  size_t moved = 0;
-  for (size_t at = after.first; at < after.end; ++at) moved += IsShown(letters[at]);
-  if (moved == 0 || moved >= kShortestLastLine) return;
-  // The last break on the line before that leaves enough characters below it.
+size_t TextBlock::BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) const {
+  const auto fits = [&](size_t at) {
+    const char32_t left = letters[at - 1].code, right = letters[at].code;
+    return BreakBetween(left, right) == Break::Free &&
+           !(keepsWordsWhole && IsKanji(left) && (IsKanji(right) || IsHiragana(right)));
+  };
   size_t at = before.end;
-  while (at > before.first + 1 &&
-         (moved < kShortestLastLine || BreakBetween(letters[at - 1].code, letters[at].code) != Break::Free))
-    moved += IsShown(letters[--at]);
+  while (at > before.first + 1 && (moved < kShortestLastLine || !fits(at))) moved += IsShown(letters[--at]);
+  return at;
+}
+
+bool TextBlock::MoveBreak(size_t last, size_t at, float& height) {
+  Line &before = lines[last - 1], &after = lines[last];
   size_t kept = 0;
   for (size_t each = before.first; each < at && kept < kShortestLastLine; ++each)
     kept += IsShown(letters[each]);
-  if (at == before.first + 1 || kept < kShortestLastLine) return;
+  if (at == before.first + 1 || kept < kShortestLastLine) return false;
 
   const Line shorter = LineOf(before.first, at), longer = LineOf(at, after.end);
   const float grown = HeightOf(shorter) + HeightOf(longer) - HeightOf(before) - HeightOf(after);
-  if (longer.width > box.x + kSlack || (grown > 0 && height + grown > box.y + kSlack)) return;
+  if (longer.width > box.x + kSlack || (grown > 0 && height + grown > box.y + kSlack)) return false;
   before = shorter;
   after = longer;
   height += grown;
+  return true;
+}
+
+void TextBlock::KeepLastLineLong(size_t last, float& height) {
+  const Line& after = lines[last];
+  size_t moved = 0;
+  for (size_t at = after.first; at < after.end; ++at) moved += IsShown(letters[at]);
+  if (moved == 0 || moved >= kShortestLastLine) return;
+  // Rather before a word than after one of its kanji: "向きを|変える" over "変|える", "の|包丁" over "包|丁".
+  for (const bool keepsWordsWhole : {true, false}) {
+    if (MoveBreak(last, BreakBackFrom(lines[last - 1], moved, keepsWordsWhole), height)) return;
+  }
 }
 
 bool TextBlock::BreakLines() {

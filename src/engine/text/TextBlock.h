@@ -46,6 +46,12 @@ class TextBlock : public Paintable {
   /// Where a paragraph would end on a line of one or two characters, the line before gives up its last
   /// characters, back to a break, if that leaves it three and the text grows no taller than its box.
   void KeepLastLineLong(size_t last, float& height);
+  /// The last break on the line `before` that leaves three characters below it, `moved` being there already;
+  /// one that keeps words whole lies after no kanji, since a kanji's word mostly goes on after it.
+  size_t BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) const;
+  /// Moves the break before line `last` back to `at` if the line before keeps three characters and the text
+  /// fits its box; returns whether it did.
+  bool MoveBreak(size_t last, size_t at, float& height);
 
   std::vector<Letter> letters;
   TextOptions options;

@@ -132,6 +132,9 @@ TEST_F(ExchangeTest, TheStarCardGrowsInPlaceWhicheverTierIsBought) {
   Open("StarCardWindow");
   Buy(3);
   EXPECT_TRUE(Field(window, "deck1Rewards", 0).Shown());
+  // Its own dialog says what came; a toast would only repeat it over the dialog's foot.
+  EXPECT_TRUE(Shows("You received"));
+  EXPECT_FALSE(Shows("Received:"));
   for (const int item : {0, 1, 2, 4}) Buy(item);
   EXPECT_FALSE(Field(window, "deck1Rewards", 0).Shown());
   Call(window, "OnCardExchangeButtonClicked2", {5});

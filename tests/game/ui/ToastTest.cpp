@@ -1,9 +1,11 @@
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/define/Definitions.h"
 #include "game/define/JobDataDefine.h"
 #include "game/services/ReviewManager.h"
 #include "game/state/Milestone.h"
 #include "game/ui/Toast.h"
+#include "pilot/Screen.h"
 #include "platform/Format.h"
 #include "support/GameTest.h"
 
@@ -22,6 +24,18 @@ class ToastTest : public GameTest {
     const Vec2 at = node.Position();
     for (const char* action : {"down", "up"})
       Do({{"do", "pointer"}, {"action", action}, {"at", {at.x, at.y}}});
+  }
+
+  /// The controls that a player could press where the line lies.
+  std::vector<std::string> ControlsUnderTheLine() {
+    const Rect line = Field("Toast", "toastPlate").CanvasRect();
+    std::vector<std::string> hidden;
+    for (Node* node : Screen::Nodes()) {
+      const Rect overlap = node->CanvasRect().Intersection(line);
+      if (dynamic_cast<Button*>(node) && Screen::PressPoint(*node) && overlap.w > 2 && overlap.h > 2)
+        hidden.push_back(Screen::PathOf(*node));
+    }
+    return hidden;
   }
 };
 
@@ -140,6 +154,7 @@ TEST_F(ToastTest, APressThatChangesSomethingOutOfSightSaysSoAndTheLineFades) {
     press();
     const std::string says = line();
     EXPECT_TRUE(Shows(says)) << says;
+    EXPECT_THAT(ControlsUnderTheLine(), testing::IsEmpty());
     Wait(Toast::ShownSeconds + 2 * Toast::FadeSeconds);
     EXPECT_FALSE(Shows(says));
   }
@@ -168,29 +183,33 @@ TEST_F(ToastTest, ATapOnAStageOfTheStripShowsItAndALockedOneSaysWhatOpensIt) {
 }
 
 TEST_P(ToastTour, Toasts) {
+  const auto look = [this](const char* name) {
+    Inspect(name);
+    EXPECT_THAT(ControlsUnderTheLine(), testing::IsEmpty()) << name;
+  };
   ReachHome(LateSave({{"firstReview", 1}}));
   Press("DialogWindow.OpenWindowADBoxInfo");
   Press("OpenWindowFirstBox");
   Wait(3);
   Press("OnDecide");
-  Inspect("toast-a-box-kept");
+  look("toast-a-box-kept");
   Press("RewardBoxIWindow.Open");
   Press("OnReceiveOpenPackButtonClicked");
-  Inspect("toast-b-box-claimed");
+  look("toast-b-box-claimed");
   Press("RewardBoxIWindow.Close");
 
   ReviewManager::Instance()->storePage.clear();
   Call("ReviewDialog", "CheckPointReview");
   Press("SwitchToNextPanel");
   Press("RequestReview");
-  Inspect("toast-c-review");
+  look("toast-c-review");
   Errors();
 
   Press("MenuWindow.OpenWindow");
   Press("OpenStoryPanel");
   Touch(Field("MenuWindow", "stageButtons", 12));
   Wait(Toast::FadeSeconds);
-  Inspect("toast-d-chapter");
+  look("toast-d-chapter");
 }
 
 }  // namespace

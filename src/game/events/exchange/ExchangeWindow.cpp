@@ -125,16 +125,17 @@ void ExchangeWindow::Exchange(int shelfIndex, int index) {
   SetStock(shelf, index, shelf.exchangeCounts[index] - 1);
   PlaySE(SEName::Gold);
   Animate().Play(shelf.buttons[index]->node.Child("goods"), "pop");
-  // A card goes to the storage, out of sight.
-  if (item.goods.kind == Goods::Kind::Card)
-    SayCardsAdded({item.goods.number});
-  else
-    SayReceived(item.goods.Name());
   if (!family.tale.empty()) TellTale(family.tale);
 }
 
 void ExchangeWindow::AddCardToDeck(int shelfIndex, int index) {
-  shelves[shelfIndex].list.items[index].goods.Grant();
+  const Goods& goods = shelves[shelfIndex].list.items[index].goods;
+  goods.Grant();
+  // A card goes to the storage, out of sight.
+  if (goods.kind == Goods::Kind::Card)
+    SayCardsAdded({goods.number});
+  else
+    SayReceived(goods.Name());
 }
 
 void ExchangeWindow::SetStock(Shelf& shelf, int index, int count) {

@@ -54,6 +54,7 @@ class ExchangeWindow : public Component, private CardHost {
   void Start() override;
   void Exchange(int shelfIndex, int index);
   virtual bool CanGrant(const Goods&) const { return true; }
+  /// Grants an item and says in a toast what came; a window that shows it in a dialog says no more.
   virtual void AddCardToDeck(int shelfIndex, int index);
   static void SetStock(Shelf& shelf, int index, int count);
 
