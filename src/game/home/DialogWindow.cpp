@@ -39,7 +39,7 @@ void DialogWindow::Init(HomeShell& owner) {
 void DialogWindow::OpenWindow() {
   node.SetActive(true);
   canvasGroup.alpha = 1;
-  ShowOnly(dialogPanels, currentPanelIndex);
+  ShowPanel(currentPanelIndex);
   if (currentPanelIndex == kBoxOpeningPanel) ShowRandomInnerPanel();
 }
 
@@ -47,7 +47,7 @@ void DialogWindow::CloseWindow() {
   boxOpening.Kill();
   canvasGroup.alpha = 0;
   node.SetActive(false);
-  ShowOnly(dialogPanels, -1);
+  ShowPanel(-1);
   ShowOnly(innerPanels, -1);
 }
 
@@ -58,11 +58,18 @@ void DialogWindow::OpenPanel(int index) {
 
 void DialogWindow::OpenWindowWithFade(int panelIndex) {
   currentPanelIndex = panelIndex;
-  ShowOnly(dialogPanels, panelIndex);
+  ShowPanel(panelIndex);
   if (panelIndex < 0 || panelIndex >= std::ssize(dialogPanels)) return;
   Node& panel = *dialogPanels[panelIndex];
   panel.alpha = 0;
   Animate().Fade(panel, 1, 0.8f, Ease::Linear);
+}
+
+// The box opens on a stage of its own, which stays while its result fades in, so that nothing of a window
+// beneath shows through the rays or the fading result.
+void DialogWindow::ShowPanel(int index) {
+  ShowOnly(dialogPanels, index);
+  boxStage.SetActive(index == kBoxOpeningPanel || index == kBoxResultPanel);
 }
 
 void DialogWindow::OpenWindowAtIndex12() {

@@ -34,6 +34,7 @@ class DialogWindow : public Component, public HomePart {
              OnDecide, FixedGacha, AliceGacha);
 
  private:
+  void ShowPanel(int index);
   void ShowRandomInnerPanel();
   void StoreResult(std::string_view logLine);
 
@@ -43,6 +44,7 @@ class DialogWindow : public Component, public HomePart {
   Button& decideButton = Ref<Button>("decideButton");
   Button& rerollButton = Ref<Button>("rerollButton");
   Node& canvasGroup = Ref("canvasGroup");
+  Node& boxStage = Ref("boxStage");
   HomeShell* titleManager = nullptr;
   int currentPanelIndex = 0;
   int lastInnerIndex = -1;

@@ -1,4 +1,5 @@
 #include <climits>
+#include <fstream>
 #include <functional>
 
 #include "game/home/story/StoryBook.h"
@@ -196,6 +197,43 @@ TEST_F(HomeTest, ABoxClosedWhileItOpensCanBeOpenedAgainUntilASetIsKept) {
     EXPECT_EQ(Active("pochMark"), keep);
   }
   EXPECT_FALSE(CanPress("DialogWindow.OpenWindowADBoxInfo"));
+}
+
+// At the lessons' end the day's reward announcement opens, the chapter over it, and closing the chapter
+// offers the card box over both. Frames of the box's opening are the same whether the announcement lies
+// beneath or not.
+TEST_P(Tour, NothingOfAWindowBeneathShowsThroughTheOpeningCardBox) {
+  const std::string start = options.manualClock;
+  std::string today = start.substr(0, 10);
+  std::erase(today, '-');
+  const auto openTheBox = [&](const char* name, bool announced) {
+    options.dataFolder = folder / name;
+    options.manualClock = start;
+    Json save = Cleared({{Special, 0, Easy}, {Special, 0, Medium}, kLessonsDone});
+    if (!announced) save["AnnouncementShown_2_7story_" + today] = 1;
+    Launch(save);
+    Press("OnStartButtonClicked");
+    Press("DailyLoginBonus.Close");
+    while (CanPress("NextButtonClicked")) Press("NextButtonClicked");
+    Press("ToggleCloseStory");
+    EXPECT_EQ(IsOpen("AnnouncementRewardWindow"), announced);
+    Press("OpenWindowFirstBox");
+    std::vector<std::string> frames;
+    // The chest, the result fading in over the chest's stage, and the result.
+    for (const double wait : {0.0, 1.0, 1.15, 0.4, 0.8}) {
+      Wait(wait);
+      const auto file = folder / Format("{0}-{1}.png", name, frames.size());
+      pilot->Shot(file);
+      std::ifstream in(file, std::ios::binary);
+      frames.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (announced && frames.size() == 2) Inspect("card-box-opening");
+      if (announced && frames.size() == 3) Inspect("card-box-result-fading");
+    }
+    return frames;
+  };
+  const auto alone = openTheBox("alone", false);
+  const auto over = openTheBox("over", true);
+  for (size_t i = 0; i < alone.size(); ++i) EXPECT_TRUE(alone[i] == over[i]) << "frame " << i;
 }
 
 TEST_F(HomeTest, RefusalsAndRepairsAreLoggedAtTheirLevel) {
