@@ -44,6 +44,8 @@ void SevenDayLoginBonus::Init() {
   rewardDialog.SetActive(false);
   completeDialog.SetActive(false);
   RemoveAnim();
+  // Its place in the home screen's top row takes no room while there is nothing to claim.
+  animParent->SetActive(CanClaim());
   if (!CanClaim()) return;
   currentAnimInstance = &dayAnimPrefab.Instantiate(*animParent);
   currentAnimInstance->Child<Image>("icon").SetSprite(kGifts[TodayIndex()].Sprite());
@@ -56,6 +58,7 @@ void SevenDayLoginBonus::RemoveAnim() {
 
 void SevenDayLoginBonus::OnAnimTapped() {
   if (currentAnimInstance) currentAnimInstance->SetActive(false);
+  animParent->SetActive(false);
   ShowGifts(dayViews, kGifts);
   for (int day = 0; day < kDays; ++day) dayViews[day]->Child("stamp").SetActive(day < TodayIndex());
   ShowOnly(rewardContents, TodayIndex());

@@ -236,6 +236,39 @@ TEST_P(Tour, NothingOfAWindowBeneathShowsThroughTheOpeningCardBox) {
   for (size_t i = 0; i < alone.size(); ++i) EXPECT_TRUE(alone[i] == over[i]) << "frame " << i;
 }
 
+TEST_P(Tour, TheTopRowClosesUpAsItsGiftsAreClaimed) {
+  const auto shownEntries = [this] {
+    std::vector<Rect> shown;
+    for (const auto& entry : Field("NewYear2026Reward", "receiveButton").Parent()->GetChildren())
+      if (entry->Shown()) shown.push_back(entry->CanvasRect());
+    return shown;
+  };
+  ReachHome(LateSave());
+  const std::vector<Rect> unclaimed = shownEntries();
+  ASSERT_EQ(unclaimed.size(), 4) << "the login bonus, the calendar, the New Year's gift and the five days";
+  const float start = unclaimed[0].x, pitch = unclaimed[1].x - unclaimed[0].x;
+  const auto expectClosedUp = [&](size_t count) {
+    const std::vector<Rect> shown = shownEntries();
+    ASSERT_EQ(shown.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      EXPECT_FLOAT_EQ(shown[i].x, start + static_cast<float>(i) * pitch) << i << " of " << count;
+      EXPECT_FLOAT_EQ(shown[i].w, unclaimed[0].w) << i << " of " << count;
+    }
+  };
+  const std::vector<std::vector<const char*>> claims = {
+      {"DailyLoginBonus.Open", "OnClaimButtonClicked", "CloseSecondDayPreview"},
+      {"SevenDayLoginBonus.OnAnimTapped", "SevenDayLoginBonus.OnClaimButtonClicked", "OnCloseCompleteDialog"},
+      {"NewYear2026Reward.OnReceiveButton", "OnCloseReceivedPanel"},
+  };
+  for (size_t claimed = 0; claimed < claims.size(); ++claimed) {
+    for (const char* press : claims[claimed]) Press(press);
+    expectClosedUp(unclaimed.size() - claimed - 1);
+    Inspect(Format("top-row-{0}", claimed));
+  }
+  ReachHome();
+  expectClosedUp(1);
+}
+
 TEST_F(HomeTest, RefusalsAndRepairsAreLoggedAtTheirLevel) {
   const struct {
     Json save;
