@@ -29,6 +29,7 @@ struct Layout {
   int columns = 1;
   float gap = 0;
   Vec2 pad;
+  float barLane = 0;  // Kept clear of children along the right edge, beyond `pad`, for a scroll bar.
 };
 
 }  // namespace vm

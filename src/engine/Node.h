@@ -121,6 +121,8 @@ class Node : public Object {
   virtual Vec2 ContentSize(float width);
   void ContentChanged();
   Vec2 ChildrenExtent();
+  /// Keeps a lane this wide along the right edge clear of children, as far as the padding doesn't already.
+  void KeepBarLane(float width) { layout.barLane = width; }
 
   Vec2 scroll;  // Moves the children only.
 

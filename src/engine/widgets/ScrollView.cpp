@@ -9,7 +9,8 @@ namespace vm {
 namespace {
 
 constexpr float kGlideSeconds = 0.9f, kFastestFling = 5000, kBarWidth = 6, kShortestBar = 48;
-constexpr double kRestingFinger = 0.1;  // A finger that paused this long before lifting flings nothing.
+constexpr float kBarLane = kBarWidth + 8;  // The bar and a margin, where no child runs under it.
+constexpr double kRestingFinger = 0.1;     // A finger that paused this long before lifting flings nothing.
 
 double Now() { return Engine::Get().Time().clock.real; }
 
@@ -18,6 +19,7 @@ double Now() { return Engine::Get().Time().clock.real; }
 void ScrollView::Configure(Attributes& attributes) {
   Image::Configure(attributes);
   sideways = attributes.Flag("sideways", false);
+  if (!sideways) KeepBarLane(kBarLane);
 }
 
 float ScrollView::Range() {
@@ -68,14 +70,17 @@ void ScrollView::Draw(Canvas& canvas) {
   Image::Draw(canvas);
 }
 
-void ScrollView::DrawOverChildren(Canvas& canvas) {
+std::optional<Rect> ScrollView::Bar() {
   const float range = Range(), view = Along(Bounds().Size());
-  if (range <= 0) return;
+  if (range <= 0) return std::nullopt;
   const float length = std::max(kShortestBar, view * view / (view + range));
   const float at = (view - length) * Distance() / range;
-  canvas.Draw(Theme::Get().SpriteNamed("scroll-thumb"),
-              sideways ? Rect{at, Bounds().h - kBarWidth, length, kBarWidth}
-                       : Rect{Bounds().w - kBarWidth, at, kBarWidth, length});
+  return sideways ? Rect{at, Bounds().h - kBarWidth, length, kBarWidth}
+                  : Rect{Bounds().w - kBarWidth, at, kBarWidth, length};
+}
+
+void ScrollView::DrawOverChildren(Canvas& canvas) {
+  if (const auto bar = Bar()) canvas.Draw(Theme::Get().SpriteNamed("scroll-thumb"), *bar);
 }
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/time/Tween.h"
 #include "engine/widgets/Image.h"
 
@@ -16,6 +18,8 @@ class ScrollView : public Image {
   void ScrollTo(float distance);
   /// Brings a descendant to the middle of the view, as far as the content allows.
   void Reveal(Node& node);
+  /// Where its scroll bar lies, in its own units; none while everything fits.
+  std::optional<Rect> Bar();
 
   Signal<> onScrolled;
 
