@@ -4,7 +4,10 @@
 
 namespace vm {
 
-/// Draws the advertising service's banner: the game's own notices, one after the other.
+struct BannerLine;
+
+/// Draws the advertising service's banner: the game's own notices, one after the other, each only while what
+/// it says holds.
 class BannerView : public Component {
  private:
   void Awake() override;
@@ -15,13 +18,15 @@ class BannerView : public Component {
   int current = 0;
 };
 
-/// One notice. With `needs`, it is for players who hold that key and have agreed to personal notices.
+/// One notice, and the line of the banner's table that says when it holds.
 class BannerNotice : public Component {
  public:
-  bool SuitsPlayer() const;
+  BannerNotice();
+  std::string_view About() const;
+  bool Holds() const;
 
  private:
-  std::string needs = Settings().String("needs");
+  const BannerLine* line = nullptr;
 };
 
 }  // namespace vm

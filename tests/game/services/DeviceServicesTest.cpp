@@ -1,4 +1,5 @@
 #include "game/services/AdManager.h"
+#include "game/services/BannerView.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/ReviewManager.h"
 #include "platform/Clock.h"
@@ -9,10 +10,12 @@
 namespace vm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Not;
 using testing::Pair;
 
 class DeviceServicesTest : public GameTest {
@@ -37,7 +40,23 @@ class DeviceServicesTest : public GameTest {
 
   /// Starts a second copy of a part of the game, so that it meets services set up to fail.
   static Node& StartAnother(std::string_view part) { return Prefab(part).Instantiate(Engine::Get().Root()); }
+
+  /// What the banner's lines are about, of those that it shows over a round of them from now.
+  std::set<std::string> BannerRound() {
+    std::set<std::string> shown;
+    const std::vector<Node*> notices = pilot->Field("BannerView", "notices");
+    for (size_t turn = 0; turn < notices.size(); ++turn) {
+      for (Node* notice : notices) {
+        if (notice->Shown()) shown.emplace(notice->GetComponent<BannerNotice>()->About());
+      }
+      Wait(45);
+    }
+    return shown;
+  }
 };
+
+using DeviceServicesTour = TourOf<DeviceServicesTest>;
+IN_BOTH_LANGUAGES(DeviceServicesTour);
 
 TEST_F(DeviceServicesTest, CooldownNoticesFollowTheMenusSwitchesAndShowWhenDue) {
   ReachHome({{"Reward_Coin_Stage_Count", 1}});
@@ -101,15 +120,59 @@ TEST_F(DeviceServicesTest, AFailedBannerIsAskedForAgainEveryFiveSeconds) {
 TEST_F(DeviceServicesTest, ConsentIsAskedUntilAnsweredAndDecidesThePersonalNotices) {
   ReachHome({{"ForgeUnlock", 1}});
   EXPECT_FALSE(CanPress("Accept"));
-  Wait(91);
-  EXPECT_FALSE(Shows("The forge is hot"));
+  EXPECT_THAT(BannerRound(), Not(Contains("forge")));
   Launch();
   Press("Accept");
   EXPECT_FALSE(CanPress("Accept"));
   Launch();
   EXPECT_FALSE(CanPress("Accept"));
-  Wait(91);
-  EXPECT_TRUE(Shows("The forge is hot"));
+  EXPECT_THAT(BannerRound(), Contains("forge"));
+}
+
+TEST_P(DeviceServicesTour, TheBannerSpeaksOnlyOfWhatIsOpenAndOfPlacesThePlayerIsNotIn) {
+  const std::set<std::string> always = {"story", "presents", "backup"};
+  std::set<std::string> everything = {"shop", "forge", "events", "nightmare"};
+  everything.insert(always.begin(), always.end());
+  std::set<std::string> butTheShop = everything;
+  butTheShop.erase("shop");
+  const struct {
+    const char* what;
+    Json save;
+    const char* answer;
+    const char* enter;
+    std::set<std::string> round;
+  } kCases[] = {
+      {"the shop still locked", Json::object(), "Accept", nullptr, always},
+      {"all open", LateSave({{"ForgeUnlock", 1}}), "Accept", nullptr, everything},
+      {"all open, from inside the shop", LateSave({{"ForgeUnlock", 1}}), "Accept",
+       "ShopEntranceWindow.OpenWindow", butTheShop},
+      {"all open, without personal notices", LateSave({{"ForgeUnlock", 1}}), "Decline", nullptr, always},
+  };
+  for (const auto& [what, save, answer, enter, round] : kCases) {
+    SCOPED_TRACE(what);
+    options.dataFolder = folder / what;
+    Launch(save);
+    Press(answer);
+    Press("OnStartButtonClicked");
+    DismissPrompts();
+    if (enter) Press(enter);
+    EXPECT_EQ(BannerRound(), round);
+  }
+
+  // The line about the shop comes second, and gives way as soon as the player goes in.
+  options.dataFolder = folder / "going in";
+  Launch(LateSave());
+  Press("Accept");
+  Press("OnStartButtonClicked");
+  DismissPrompts();
+  Wait(45);
+  Inspect("banner-shop");
+  const Node& shopLine = *pilot->Field("BannerView", "notices").at(1);
+  EXPECT_TRUE(shopLine.Shown());
+  Press("ShopEntranceWindow.OpenWindow");
+  Wait(0.5);
+  EXPECT_FALSE(shopLine.Shown());
+  Inspect("banner-in-the-shop");
 }
 
 TEST_F(DeviceServicesTest, AConsentErrorIsOnlyAWarning) {
