@@ -127,12 +127,13 @@ std::string Device::Language() const {
   return code.size() == 2 ? code : "en";
 }
 
-void Device::OpenWebPage(const std::string& address) {
+const std::string& Device::OpenWebPage(const std::string& address) {
   const std::string& page = openedPages.emplace_back(FullAddress(address));
   Log::Info("Opening " + page);
   if (!options.headless && SDL_OpenURL(page.c_str()) != 0) {
     Log::Warning(Format("{0} could not be opened: {1}", page, SDL_GetError()));
   }
+  return page;
 }
 
 }  // namespace vm

@@ -39,8 +39,9 @@ class Device {
   std::filesystem::path CacheFolder() const;
   /// The two-letter code of the device language.
   std::string Language() const;
-  /// An address without a scheme is a page under the content folder.
-  void OpenWebPage(const std::string& address);
+  /// An address without a scheme is a page under the content folder. Returns the full address, which is all
+  /// that a player has where no browser opens.
+  const std::string& OpenWebPage(const std::string& address);
   /// The full addresses asked for in this run.
   const std::vector<std::string>& OpenedPages() const { return openedPages; }
 

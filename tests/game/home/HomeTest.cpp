@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -267,6 +268,21 @@ TEST_P(Tour, TheTopRowClosesUpAsItsGiftsAreClaimed) {
   }
   ReachHome();
   expectClosedUp(1);
+}
+
+// The pilot, like a device without a browser, opens nothing: the line is all that the player gets.
+TEST_P(Tour, ThePolicySaysWhereItIsWhereNoBrowserOpens) {
+  ReachHome();
+  Press("MenuWindow.OpenWindow");
+  Press("ShowPermissionPanel");
+  Press("OpenURL");
+  const std::string page = Device::Current().OpenedPages().back();
+  EXPECT_TRUE(Shows(page));
+  EXPECT_TRUE(Shows(IsJapanese() ? "ブラウザ" : "browser"));
+  const std::string file = page.substr(0, page.find('#'));
+  ASSERT_TRUE(file.starts_with("file://")) << file;
+  EXPECT_TRUE(std::filesystem::exists(file.substr(std::strlen("file://")))) << file;
+  Inspect("privacy-policy-where");
 }
 
 TEST_F(HomeTest, RefusalsAndRepairsAreLoggedAtTheirLevel) {
