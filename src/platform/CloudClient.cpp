@@ -18,6 +18,7 @@ constexpr size_t kMaxUidBytes = 128;
 constexpr size_t kMaxTokenBytes = 4096;
 constexpr auto kShutdownPatience = std::chrono::seconds(1);
 constexpr char kNonsense[] = "The backup server's answer can't be read.";
+constexpr char kTooLarge[] = "The record is larger than the backup server takes.";
 
 std::string TextOf(const json& object, const char* name) {
   return object.contains(name) && object[name].is_string() ? object[name].get<std::string>() : "";
@@ -53,6 +54,13 @@ json Accepted(const cloud::Response& response) {
   json body = response.body.empty() ? json::object() : json::parse(response.body, nullptr, false);
   if (!body.is_object() || body.contains("error")) throw std::runtime_error(kNonsense);
   return body;
+}
+
+/// An answer that is there without asking anyone.
+std::future<cloud::Response> Answered(cloud::Response response) {
+  std::promise<cloud::Response> answer;
+  answer.set_value(std::move(response));
+  return answer.get_future();
 }
 
 }  // namespace
@@ -127,6 +135,13 @@ void CloudClient::WriteRecord(std::string record, OnDone onDone, OnFailure onFai
     Accepted(response);
     onDone();
   };
+  // Refused before a byte goes out, with the server's own status: a body past its limit is never taken.
+  if (record.size() > cloud::kMaxBodyBytes) {
+    calls.push_back({.response = Answered(cloud::ErrorResponse(413, kTooLarge)),
+                     .onResponse = onResponse,
+                     .onFailure = std::move(onFailure)});
+    return;
+  }
   Send({"PUT", cloud::RecordPath(uid), token, std::move(record)}, onResponse, std::move(onFailure));
 }
 

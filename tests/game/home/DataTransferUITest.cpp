@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "cloud/HttpServer.h"
+#include "game/define/Language.h"
 #include "game/services/BackupRecord.h"
 #include "platform/CloudClient.h"
 #include "support/GameTest.h"
@@ -40,6 +41,9 @@ class DataTransferTest : public GameTest {
 
   bool Enabled(const char* button) { return Field("DataTransferUI", button).Interactable(); }
 };
+
+using TransferTour = TourOf<DataTransferTest>;
+IN_BOTH_LANGUAGES(TransferTour);
 
 TEST_F(DataTransferTest, MovesASaveToAnotherDeviceAndThenOnlyQuits) {
   cloud::BackupService service(folder / "server");
@@ -124,6 +128,23 @@ TEST_F(DataTransferTest, AnAddressThatWouldExposeThePasswordIsNeverCalled) {
   OpenPanel();
   TypeAccount();
   EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン失敗 ❌\nFirebase未初期化: "));
+}
+
+TEST_P(TransferTour, ASaveTooLargeForTheServiceIsRefusedBeforeItIsSent) {
+  cloud::BackupService service(folder / "server");
+  std::optional<cloud::HttpServer> server(std::in_place, service, cloud::ServerOptions{});
+  options.cloudUrl = server->Url();
+  // A history that reads as no cards, and makes the record a little larger than the service takes.
+  ReachHome(LateSave({{"DrawnCardHistory", std::string(3'200'000, '7')}}));
+  OpenPanel();
+  TypeAccount();
+  Ask("signUpButton");
+  server.reset();  // An upload that went out would now find nobody to answer it.
+  Ask("uploadButton");
+  EXPECT_TRUE(Shows(Localized("アップロード失敗 ❌\nデータが大きすぎて保存できません。",
+                              "Upload failed ❌\nThe saved game is too large to upload.")));
+  EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("アップロード失敗: The record is larger")));
+  Inspect("transfer-too-large");
 }
 
 }  // namespace
