@@ -23,6 +23,32 @@ TEST_F(FlowTest, ANewcomerWinsTheThreeLessons) {
   EXPECT_EQ(Data::instance->tutorialProgress(), 2);
 }
 
+/// A lesson's page and the board it lies over agree: an enemy card whose force a page names is on the board
+/// when the page shows, whichever of the wave's candidates comes.
+using LessonWords = TourOf<BattleTest>;
+IN_BOTH_LANGUAGES(LessonWords);
+
+TEST_P(LessonWords, AnEnemyForceThatAPageNamesIsOnTheBoard) {
+  struct Case {
+    int progress;
+    const char* level;
+    int page, force;
+  };
+  const std::string word = GetParam() == std::string_view("ja") ? "強度" : "force ";
+  for (const auto& [progress, level, page, force] : {Case{4, "Normal", 9, 7}}) {
+    for (const int seed : {1, 2, 3, 4, 5}) {
+      options.seed = seed;
+      Launch({{"Tutorial", progress}});
+      const Json board = Start("Special", 0, level)["board"];
+      Call("BattleTutorial", "OpenNumber", Json::array({page}));
+      EXPECT_TRUE(Shows(word + std::to_string(force))) << level << " page " << page;
+      EXPECT_TRUE(std::ranges::any_of(board, [&](const Json& card) {
+        return !card.is_null() && card["side"] == 1 && card["force"] == force;
+      })) << level << " seed " << seed << ": " << board.dump();
+    }
+  }
+}
+
 TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {
   Launch({{"Tutorial", 2}, {"SpeedUp", 1}});
   Duel(Copies(1, CardOf(1, {{"Damage", 50}})), 10);
