@@ -186,10 +186,14 @@ IN_BOTH_LANGUAGES(BattleTour);
 
 TEST_P(BattleTour, Lessons) {
   Launch();
-  Start("Special", 0);
-  for (int page = 0; page < std::ssize(pilot->Field("BattleTutorial", "tutorialPrefabs")); ++page) {
-    Call("BattleTutorial", "OpenNumber", Json::array({page}));
-    Inspect("lesson-" + std::to_string(page));
+  // Each lesson's pages over the board of its own battle, the one they speak of.
+  for (const auto& [level, first, end] : {std::tuple{"Easy", 0, 5}, {"Normal", 5, 11}, {"Hard", 11, 0}}) {
+    Start("Special", 0, level);
+    const int last = end ? end : std::ssize(pilot->Field("BattleTutorial", "tutorialPrefabs"));
+    for (int page = first; page < last; ++page) {
+      Call("BattleTutorial", "OpenNumber", Json::array({page}));
+      Inspect("lesson-" + std::to_string(page));
+    }
   }
   Press("BattleTutorial.Close");
   Press("OpenPanel");
