@@ -42,9 +42,10 @@ TEST_P(LessonWords, AnEnemyForceThatAPageNamesIsOnTheBoard) {
       const Json board = Start("Special", 0, level)["board"];
       Call("BattleTutorial", "OpenNumber", Json::array({page}));
       EXPECT_TRUE(Shows(word + std::to_string(force))) << level << " page " << page;
-      EXPECT_TRUE(std::ranges::any_of(board, [&](const Json& card) {
-        return !card.is_null() && card["side"] == 1 && card["force"] == force;
-      })) << level << " seed " << seed << ": " << board.dump();
+      EXPECT_TRUE(std::ranges::any_of(
+          board,
+          [&](const Json& card) { return !card.is_null() && card["side"] == 1 && card["force"] == force; }))
+          << level << " seed " << seed << ": " << board.dump();
     }
   }
 }
