@@ -22,8 +22,9 @@ constexpr size_t kTokenBytes = 32;
 /// byte order mark, and what it didn't read would then be kept. Stops at the second level, so that a body
 /// made of brackets costs no memory.
 json ParseFlatObject(const std::string& body) {
-  if (body.find('\0') != std::string::npos || body.starts_with("\xEF\xBB\xBF"))
+  if (body.find('\0') != std::string::npos || body.starts_with("\xEF\xBB\xBF")) {
     return json::value_t::discarded;
+  }
   struct TooDeep {};
   const auto flatOnly = [](int depth, json::parse_event_t, json&) {
     return depth <= 1 ? true : throw TooDeep();
