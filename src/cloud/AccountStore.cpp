@@ -37,14 +37,16 @@ std::optional<std::string> AccountStore::ReadRecord(const std::string& uid) {
   return Select("SELECT record FROM records WHERE uid = $1", {uid});
 }
 
-int AccountStore::CountAttempt(const std::string& name, int64_t now, int64_t pauseSeconds) {
-  // One statement, so that processes counting at once each see their own attempt.
-  const auto attempts = Select(
+AccountStore::Attempts AccountStore::CountAttempt(const std::string& name, int64_t now,
+                                                  int64_t pauseSeconds) {
+  // One statement, so that processes counting at once each see their own attempt. A refused attempt
+  // doesn't lengthen the spell, so that the time to wait that a refusal gives holds.
+  const Database::Row row = database->Run(
       "INSERT INTO failures VALUES($1, 1, $3) ON CONFLICT(name) DO UPDATE SET attempts = CASE WHEN "
-      "failures.forgotten_at <= $2 THEN 1 ELSE failures.attempts + 1 END, forgotten_at = $3 RETURNING "
-      "attempts",
+      "failures.forgotten_at <= $2 THEN 1 ELSE failures.attempts + 1 END, forgotten_at = CASE WHEN "
+      "failures.forgotten_at <= $2 THEN $3 ELSE failures.forgotten_at END RETURNING attempts, forgotten_at",
       {name, now, now + pauseSeconds});
-  return std::stoi(attempts.value());
+  return {std::stoi(row.at(0)), std::stoll(row.at(1))};
 }
 
 void AccountStore::UncountAttempt(const std::string& name) {

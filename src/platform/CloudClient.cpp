@@ -38,18 +38,20 @@ std::string Refusal(const cloud::Response& response) {
 
 /// A response that says no, with its status.
 struct Refused : std::runtime_error {
-  Refused(int status, const std::string& text) : std::runtime_error(text), status(status) {}
+  Refused(const cloud::Response& response, const std::string& text)
+      : std::runtime_error(text), status(response.status), retryAfter(response.retryAfter) {}
 
   int status;
+  int retryAfter;
 };
 
 /// The body of a successful response.
 json Accepted(const cloud::Response& response) {
   if (response.status / 100 != 2) {
     const std::string text = Refusal(response);
-    throw Refused(response.status, text.empty()
-                                       ? "The backup server answered " + std::to_string(response.status) + "."
-                                       : text);
+    throw Refused(response, text.empty()
+                                ? "The backup server answered " + std::to_string(response.status) + "."
+                                : text);
   }
   json body = response.body.empty() ? json::object() : json::parse(response.body, nullptr, false);
   if (!body.is_object() || body.contains("error")) throw std::runtime_error(kNonsense);
@@ -79,7 +81,7 @@ struct CloudClient::Call {
       if (!IsAnswered()) throw std::runtime_error("The backup server did not answer in time.");
       onResponse(response.get());
     } catch (const Refused& refusal) {
-      onFailure({refusal.status, refusal.what()});
+      onFailure({refusal.status, refusal.what(), refusal.retryAfter});
     } catch (const std::exception& error) {
       stop.request_stop();
       onFailure({0, error.what()});
