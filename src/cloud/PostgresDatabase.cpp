@@ -130,8 +130,8 @@ PostgresDatabase::PostgresDatabase(std::string address, size_t connections,
     : address(std::move(address)), mostConnections(connections), patience(patience) {
   CheckDatabaseAddress(this->address);
   Lease first(*this);
-  Exchange(
-      first, [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); }, Rerun::kSafe);
+  const auto send = [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); };
+  Exchange(first, send, Rerun::kSafe);  // Each table is made only when it is missing.
 }
 
 PostgresDatabase::~PostgresDatabase() = default;

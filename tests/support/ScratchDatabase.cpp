@@ -54,18 +54,19 @@ void ScratchDatabase::Run(const std::string& sql, bool inThisDatabase) const {
 }
 
 ScratchCluster::ScratchCluster() {
-  if (!Do("start")) {
-    Do("stop");  // What a failed start leaves.
+  // Made first, so that it removes what a failed start leaves too; its end of the pipe isn't inherited.
+  keeper.reset(popen(("read -r _; " + Command("stop")).c_str(), "we"));
+  if (!keeper || !Do("start")) {
+    keeper.reset();
     throw std::runtime_error("The scratch cluster of this test didn't start.");
   }
 }
 
-ScratchCluster::~ScratchCluster() { Do("stop"); }
+bool ScratchCluster::Do(const std::string& action) const { return std::system(Command(action).c_str()) == 0; }
 
-bool ScratchCluster::Do(const std::string& action) const {
-  const std::string command = "bash '" + (BuildFolder() / "scratch-postgres.sh").string() + "' " + action +
-                              " '" + Folder().string() + "'";
-  return std::system(command.c_str()) == 0;
+std::string ScratchCluster::Command(const std::string& action) const {
+  return "bash '" + (BuildFolder() / "scratch-postgres.sh").string() + "' " + action + " '" +
+         Folder().string() + "' >/dev/null";
 }
 
 OwnConnection::OwnConnection(const ScratchDatabase& database)

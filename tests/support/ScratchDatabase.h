@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,6 @@ class ScratchDatabase {
 class ScratchCluster {
  public:
   ScratchCluster();
-  ~ScratchCluster();
   ScratchCluster(const ScratchCluster&) = delete;
   ScratchCluster& operator=(const ScratchCluster&) = delete;
 
@@ -50,7 +51,11 @@ class ScratchCluster {
   bool Do(const std::string& action) const;
 
  private:
+  std::string Command(const std::string& action) const;
+
   TempFolder folder;
+  /// Stops the cluster once the pipe to it closes: when this goes, or when the test dies before.
+  std::unique_ptr<FILE, int (*)(FILE*)> keeper{nullptr, pclose};
 };
 
 /// A connection of the test's own to a database, for doing to it what an operator or a failure would.
