@@ -87,6 +87,8 @@ TEST(PostgresRestarts, EveryConnectionOfAFullPoolServesItsNextRequestOnceTheData
       [&](size_t i) { return players[i]->Upload("again"); },
       [&](size_t i) { return StatusOf(players[i]->http.Get(players[i]->path)); },
   };
+  // Two of each: a sign-up or a sign-in waits at the locked tables holding one of the service's four turns to
+  // hash.
   std::vector<std::function<int()>> everyKind;
   for (size_t i = 0; i < kPlayers; ++i)
     everyKind.emplace_back([&, i] { return kinds[i % std::size(kinds)](i); });
@@ -130,7 +132,7 @@ TEST(PostgresRestarts, AStatementCutOffOnItsWayIsSentAgainOnlyWhereThatDoesNoHar
       {"a sign-in, as it drops expired tokens", "tokens",
        [&](HttpPlayer&) { return Enter(server.Url(), "/signin", "a@b.test"); }, 200},
       {"a sign-up", "accounts", [&](HttpPlayer&) { return Enter(server.Url(), "/signup", "c@b.test"); }, 503},
-      {"a count of failed sign-ins", "failures",
+      {"a sign-in, as it counts the attempt", "failures",
        [&](HttpPlayer&) { return Enter(server.Url(), "/signin", "a@b.test"); }, 503},
   };
   for (const Cut& cut : cuts) {
