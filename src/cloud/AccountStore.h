@@ -43,7 +43,8 @@ class AccountStore {
   void ForgetAttempts(const std::string& name);
 
  private:
-  std::optional<std::string> Select(const char* sql, std::initializer_list<Database::Argument> arguments);
+  std::optional<std::string> Select(const char* sql, std::initializer_list<Database::Argument> arguments,
+                                    Rerun rerun);
 
   std::unique_ptr<Database> database;
 };
