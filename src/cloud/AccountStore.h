@@ -13,8 +13,8 @@ struct Account {
   std::string passwordHash;
 };
 
-/// Accounts, tokens, records and counts of failed sign-ins, kept in a database that every process of the
-/// service may share. Thread-safe; each call is one statement, whole or not at all.
+/// Accounts, tokens, records and counts of attempts at signing in and up, kept in a database that every
+/// process of the service may share. Thread-safe; each call is one statement, whole or not at all.
 class AccountStore {
  public:
   explicit AccountStore(std::unique_ptr<Database> database) : database(std::move(database)) {}
@@ -24,22 +24,27 @@ class AccountStore {
   std::optional<Account> FindAccount(const std::string& email);
 
   void AddToken(const std::string& tokenHash, const std::string& uid, int64_t expires);
-  /// Drops the tokens that have expired and the failures that are forgotten.
+  /// Drops the tokens that have expired and the counts whose spell is over.
   void DropExpired(int64_t now);
   std::optional<std::string> TokenOwner(const std::string& tokenHash, int64_t now);
 
   void WriteRecord(const std::string& uid, const std::string& record);
   std::optional<std::string> ReadRecord(const std::string& uid);
 
-  /// Counts one more attempt under a name and gives the attempts since it was last left alone for
-  /// pauseSeconds.
-  int CountAttempt(const std::string& name, int64_t now, int64_t pauseSeconds);
+  /// The attempts under one name in the spell that its first attempt started.
+  struct Attempts {
+    int count = 0;
+    int64_t spellEnds = 0;
+  };
+  /// Counts one more attempt under a name, in a new spell of pauseSeconds when the last one is over.
+  Attempts CountAttempt(const std::string& name, int64_t now, int64_t pauseSeconds);
   /// Takes one attempt back.
   void UncountAttempt(const std::string& name);
   void ForgetAttempts(const std::string& name);
 
  private:
-  std::optional<std::string> Select(const char* sql, std::initializer_list<Database::Argument> arguments);
+  std::optional<std::string> Select(const char* sql, std::initializer_list<Database::Argument> arguments,
+                                    Rerun rerun);
 
   std::unique_ptr<Database> database;
 };

@@ -18,8 +18,13 @@ constexpr size_t kMaxPasswordBytes = 1024;
 constexpr size_t kUidBytes = 14;
 constexpr size_t kTokenBytes = 32;
 
-/// Stops at the second level, so that a body made of brackets costs no memory.
+/// The whole body as one JSON value, or a discarded one. The parser would stop reading at a NUL and skip a
+/// byte order mark, and what it didn't read would then be kept. Stops at the second level, so that a body
+/// made of brackets costs no memory.
 json ParseFlatObject(const std::string& body) {
+  if (body.find('\0') != std::string::npos || body.starts_with("\xEF\xBB\xBF")) {
+    return json::value_t::discarded;
+  }
   struct TooDeep {};
   const auto flatOnly = [](int depth, json::parse_event_t, json&) {
     return depth <= 1 ? true : throw TooDeep();
@@ -27,7 +32,7 @@ json ParseFlatObject(const std::string& body) {
   try {
     return json::parse(body, flatOnly, false);
   } catch (const TooDeep&) {
-    return {};
+    return json::value_t::discarded;
   }
 }
 
@@ -60,6 +65,12 @@ std::optional<std::string> RecordOwner(const std::string& path) {
   const size_t start = path.find('/', 1) + 1;
   const std::string uid = path.substr(start, path.find('/', start) - start);
   return path == RecordPath(uid) ? std::optional(uid) : std::nullopt;
+}
+
+Response TooSoon(int64_t seconds, const char* text) {
+  Response refusal = ErrorResponse(429, text);
+  refusal.retryAfter = static_cast<int>(seconds);
+  return refusal;
 }
 
 /// Holds one of a semaphore's places.
@@ -105,12 +116,17 @@ Response BackupService::HandleAccount(const Request& request) {
   if (credentials.password.empty() || credentials.password.size() > kMaxPasswordBytes) {
     return ErrorResponse(400, "The password is empty or too long.");
   }
-  // Taking turns bounds the memory of hashing.
-  const Turn turn(hashing);
-  return request.path == "/signup" ? SignUp(credentials) : SignIn(credentials, request.peer);
+  const std::string address = AddressGroup(request.peer);
+  return request.path == "/signup" ? SignUp(credentials, address) : SignIn(credentials, address);
 }
 
-Response BackupService::SignUp(const Credentials& credentials) {
+/// Each try costs a hash and may make a row, so one address makes only so many in a while.
+Response BackupService::SignUp(const Credentials& credentials, const std::string& address) {
+  if (const int64_t wait = signUpThrottle.SecondsShut(address, now())) {
+    return TooSoon(wait, "Too many sign-ups from this network. Try again later.");
+  }
+  // Taking turns bounds the memory of hashing.
+  const Turn turn(hashing);
   const Account account{RandomHex(kUidBytes), HashPassword(credentials.password)};
   if (!store.AddAccount(credentials.email, account)) {
     return ErrorResponse(409, "This e-mail address already has an account.");
@@ -120,11 +136,12 @@ Response BackupService::SignUp(const Credentials& credentials) {
 
 /// Guesses are counted for each account and address, and for each address: a stranger's guesses slow the
 /// stranger down, never the account's owner elsewhere.
-Response BackupService::SignIn(const Credentials& credentials, const std::string& peer) {
-  const std::string address = AddressGroup(peer), attempt = credentials.email + " from " + address;
-  if (!addressThrottle.Admits(address, now()) || !accountThrottle.Admits(attempt, now())) {
-    return ErrorResponse(429, "Too many failed sign-ins. Try again in a minute.");
-  }
+Response BackupService::SignIn(const Credentials& credentials, const std::string& address) {
+  const std::string attempt = credentials.email + " from " + address;
+  int64_t wait = addressThrottle.SecondsShut(address, now());
+  if (wait == 0) wait = accountThrottle.SecondsShut(attempt, now());
+  if (wait > 0) return TooSoon(wait, "Too many failed sign-ins. Try again in a minute.");
+  const Turn turn(hashing);
   const auto account = store.FindAccount(credentials.email);
   if (!account) HashPassword(credentials.password);  // An unknown address takes as long as a wrong password.
   if (!account || !PasswordMatches(account->passwordHash, credentials.password)) {

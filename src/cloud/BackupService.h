@@ -21,6 +21,9 @@ class BackupService {
   static constexpr int kAttemptsPerAccount = 5;
   static constexpr int kAttemptsPerAddress = 100;
   static constexpr int64_t kThrottleSeconds = 60;
+  // Accounts that one address may try to make in a spell, whether it gets them or not.
+  static constexpr int kSignUpsPerAddress = 25;
+  static constexpr int64_t kSignUpSeconds = 5 * 60;
 
   /// Keeps everything in SQLite, in that folder.
   explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds);
@@ -35,14 +38,15 @@ class BackupService {
 
   Response HandleAccount(const Request& request);
   Response HandleRecord(const Request& request, const std::string& uid);
-  Response SignUp(const Credentials& credentials);
-  Response SignIn(const Credentials& credentials, const std::string& peer);
+  Response SignUp(const Credentials& credentials, const std::string& address);
+  Response SignIn(const Credentials& credentials, const std::string& address);
   Response IssueToken(const std::string& uid);
 
   AccountStore store;
   std::function<int64_t()> now;
   Throttle accountThrottle{store, "account", kAttemptsPerAccount, kThrottleSeconds};
   Throttle addressThrottle{store, "address", kAttemptsPerAddress, kThrottleSeconds};
+  Throttle signUpThrottle{store, "signup", kSignUpsPerAddress, kSignUpSeconds};
   std::counting_semaphore<> hashing{kHashesAtOnce};
 };
 

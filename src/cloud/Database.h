@@ -25,6 +25,11 @@ inline constexpr char kTables[] = R"(
   CREATE INDEX IF NOT EXISTS failures_by_age ON failures(forgotten_at);
 )";
 
+/// Whether a statement may be sent once more when the connection it went out on breaks before its answer
+/// comes, so that it may have run already. Only where running it twice does no more than running it once: a
+/// read, or a write that sets the same row to the same values.
+enum class Rerun : bool { kUnsafe, kSafe };
+
 /// Runs one statement at a time, from any thread. The statements are written once for every database that
 /// the service can use: `$1`, `$2`... stand for the arguments. A write is kept when Run returns, or it
 /// throws.
@@ -36,8 +41,9 @@ class Database {
   virtual ~Database() = default;
 
   /// Runs one statement to its end and gives its last row, which is empty when there was none. Throws
-  /// Unavailable when the database can't be reached, and std::runtime_error when it refuses the statement.
-  virtual Row Run(const char* sql, std::initializer_list<Argument> arguments) = 0;
+  /// Unavailable when the database can't be reached or can't write for now, and std::runtime_error when it
+  /// refuses the statement.
+  virtual Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) = 0;
 };
 
 }  // namespace vm::cloud

@@ -19,7 +19,11 @@ constexpr char kRetrySeconds[] = "5";
 void Send(const Response& response, httplib::Response& out) {
   out.status = response.status;
   out.set_header("Cache-Control", "no-store");
-  if (response.status == 503) out.set_header("Retry-After", kRetrySeconds);
+  if (response.retryAfter > 0) {
+    out.set_header("Retry-After", std::to_string(response.retryAfter));
+  } else if (response.status == 503) {
+    out.set_header("Retry-After", kRetrySeconds);
+  }
   out.set_content(response.body, "application/json");
 }
 

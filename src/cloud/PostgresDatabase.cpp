@@ -28,16 +28,24 @@ std::string OneLine(const char* message) {
   return line;
 }
 
-/// Errors that end when the server is back or less busy: a lost connection, a shutdown, a lack of resources,
-/// a conflict between transactions.
+/// Errors that end when the server is back, writable again or less busy: a lost connection, a shutdown, a
+/// database that only reads for now (a standby, until it is promoted), a lack of resources, a conflict
+/// between transactions.
 bool Passing(const char* state) {
-  const std::string kind(state ? state : "", 0, 2);
-  return kind.empty() || kind == "08" || kind == "53" || kind == "57" || kind == "40";
+  const std::string code(state ? state : "");
+  const std::string kind = code.substr(0, 2);
+  return code.empty() || code == "25006" || kind == "08" || kind == "53" || kind == "57" || kind == "40";
 }
+
+/// The connection broke after the statement went out, so that it may have run.
+struct Broken : Unavailable {
+  using Unavailable::Unavailable;
+};
 
 [[noreturn]] void Fail(PGconn* connection, const PGresult* result) {
   const std::string message = OneLine(PQerrorMessage(connection));
-  if (PQstatus(connection) != CONNECTION_OK || Passing(PQresultErrorField(result, PG_DIAG_SQLSTATE))) {
+  if (PQstatus(connection) != CONNECTION_OK) throw Broken("the database is unavailable: " + message);
+  if (Passing(PQresultErrorField(result, PG_DIAG_SQLSTATE))) {
     throw Unavailable("the database is unavailable: " + message);
   }
   throw std::runtime_error("the database refused a statement: " + message);
@@ -75,6 +83,13 @@ bool AwaitAnswer(PGconn* connection, Clock::time_point deadline) {
   return true;
 }
 
+/// Whether an idle connection has something to say: only a server that ends it does, with the reason and
+/// then the end of the stream, as after a restart.
+bool Ending(PGconn* connection) {
+  pollfd socket{PQsocket(connection), POLLIN, 0};
+  return socket.fd < 0 || poll(&socket, 1, 0) != 0;
+}
+
 }  // namespace
 
 void CheckDatabaseAddress(const std::string& address) {
@@ -98,6 +113,8 @@ class PostgresDatabase::Lease {
   explicit Lease(PostgresDatabase& pool) : pool(pool), connection(pool.Take()) {}
   ~Lease() { pool.Give(std::move(connection)); }
   PGconn* get() const { return connection.get(); }
+  /// Opens the connection again, as a new one.
+  void Reopen() { PQreset(connection.get()); }
   /// Closes a connection whose statement may still be running, so that no one else is lent it.
   void Drop() { connection.reset(); }
 
@@ -113,12 +130,13 @@ PostgresDatabase::PostgresDatabase(std::string address, size_t connections,
     : address(std::move(address)), mostConnections(connections), patience(patience) {
   CheckDatabaseAddress(this->address);
   Lease first(*this);
-  Exchange(first, [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); });
+  const auto send = [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); };
+  Exchange(first, send, Rerun::kSafe);  // Each table is made only when it is missing.
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
-Database::Row PostgresDatabase::Run(const char* sql, std::initializer_list<Argument> arguments) {
+Database::Row PostgresDatabase::Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) {
   std::vector<std::string> texts;
   for (const Argument& argument : arguments) {
     const auto* text = std::get_if<std::string_view>(&argument);
@@ -128,15 +146,30 @@ Database::Row PostgresDatabase::Run(const char* sql, std::initializer_list<Argum
   for (const std::string& text : texts) values.push_back(text.c_str());
 
   Lease connection(*this);
-  return Exchange(connection, [&](PGconn* connection) {
+  const auto send = [&](PGconn* connection) {
     return PQsendQueryParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(),
                              nullptr, nullptr, 0);
-  });
+  };
+  return Exchange(connection, send, rerun);
 }
 
-Database::Row PostgresDatabase::Exchange(Lease& connection, const std::function<int(PGconn*)>& send) {
+Database::Row PostgresDatabase::Exchange(Lease& connection, const Send& send, Rerun rerun) {
+  try {
+    return ExchangeOnce(connection, send);
+  } catch (const Broken&) {
+    // Most often the server was restarted while the statement was on its way.
+    if (rerun == Rerun::kUnsafe) throw;
+    connection.Reopen();
+    return ExchangeOnce(connection, send);
+  }
+}
+
+Database::Row PostgresDatabase::ExchangeOnce(Lease& connection, const Send& send) {
   const Clock::time_point deadline = Clock::now() + patience;
   PGconn* const pg = connection.get();
+  if (PQstatus(pg) != CONNECTION_OK) {
+    throw Unavailable("can't open the database: " + OneLine(PQerrorMessage(pg)));
+  }
   // Without blocking, so that a full socket can't hold the sender past the deadline either.
   if (PQsetnonblocking(pg, 1) != 0 || !send(pg)) Fail(pg, nullptr);
   const auto tooLate = [&] {
@@ -187,7 +220,9 @@ PostgresDatabase::Connection PostgresDatabase::Take() {
   Connection connection = std::move(idle.back());
   idle.pop_back();
   lock.unlock();
-  if (PQstatus(connection.get()) != CONNECTION_OK) PQreset(connection.get());  // The server may be back.
+  // The server may be back, or have ended the connection while it was idle: a statement that was never sent
+  // can't have run, so this costs no request anything.
+  if (PQstatus(connection.get()) != CONNECTION_OK || Ending(connection.get())) PQreset(connection.get());
   return connection;
 }
 

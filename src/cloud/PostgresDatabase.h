@@ -18,7 +18,9 @@ namespace vm::cloud {
 /// few connections and lends one to each statement. The password comes from where libpq looks for it
 /// (PGPASSWORD, the password file, the service file), never from the address. A statement that gets no
 /// answer within the patience, or waits that long for a connection, is Unavailable: a database that hangs
-/// or a network that drops everything must not hold the players' requests for good.
+/// or a network that drops everything must not hold the players' requests for good. A connection that the
+/// server ended while it was idle, as a restart does, opens again before it is lent, so that a restarted
+/// database costs no request.
 class PostgresDatabase : public Database {
  public:
   static constexpr size_t kConnections = 8;
@@ -30,7 +32,7 @@ class PostgresDatabase : public Database {
                             std::chrono::milliseconds patience = kPatience);
   ~PostgresDatabase() override;
 
-  Row Run(const char* sql, std::initializer_list<Argument> arguments) override;
+  Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) override;
 
  private:
   struct Closer {
@@ -38,12 +40,16 @@ class PostgresDatabase : public Database {
   };
   using Connection = std::unique_ptr<pg_conn, Closer>;
   class Lease;
+  using Send = std::function<int(pg_conn*)>;
 
   Connection Connect() const;
   Connection Take();
   void Give(Connection connection);
-  /// Sends a statement and waits for all of its answer, which is empty when it comes too late.
-  Row Exchange(Lease& connection, const std::function<int(pg_conn*)>& send);
+  /// Sends a statement and waits for all of its answer. A connection that breaks on the way is opened again,
+  /// and the statement sent again on it where the statement allows.
+  Row Exchange(Lease& connection, const Send& send, Rerun rerun);
+  /// Sends a statement once and waits for all of its answer; Unavailable when it comes too late.
+  Row ExchangeOnce(Lease& connection, const Send& send);
 
   const std::string address;
   const size_t mostConnections;

@@ -46,7 +46,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder) {
   }
 }
 
-Database::Row SqliteDatabase::Run(const char* sql, std::initializer_list<Argument> arguments) {
+Database::Row SqliteDatabase::Run(const char* sql, std::initializer_list<Argument> arguments, Rerun) {
   // SQLite spells PostgreSQL's numbered arguments with a question mark.
   std::string statementText = sql;
   std::ranges::replace(statementText, '$', '?');

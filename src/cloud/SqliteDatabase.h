@@ -15,7 +15,8 @@ class SqliteDatabase : public Database {
  public:
   explicit SqliteDatabase(const std::filesystem::path& folder);
 
-  Row Run(const char* sql, std::initializer_list<Argument> arguments) override;
+  /// One file, opened once: there is no connection to lose, so nothing is ever sent twice.
+  Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) override;
 
  private:
   [[noreturn]] void Fail() const;

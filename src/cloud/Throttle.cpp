@@ -1,9 +1,13 @@
 #include "cloud/Throttle.h"
 
+#include <algorithm>
+
 namespace vm::cloud {
 
-bool Throttle::Admits(const std::string& name, int64_t now) {
-  return store.CountAttempt(Key(name), now, pauseSeconds) <= allowedAttempts;
+int64_t Throttle::SecondsShut(const std::string& name, int64_t now) {
+  const AccountStore::Attempts attempts = store.CountAttempt(Key(name), now, pauseSeconds);
+  if (attempts.count <= allowedAttempts) return 0;
+  return std::clamp<int64_t>(attempts.spellEnds - now, 1, pauseSeconds);
 }
 
 void Throttle::Refund(const std::string& name) { store.UncountAttempt(Key(name)); }

@@ -7,16 +7,17 @@
 
 namespace vm::cloud {
 
-/// Shuts a name out after too many attempts, until it has been left alone for a while. The counts are in
-/// the store, so every process that shares it sees the same ones.
+/// Lets a name make so many attempts in a spell of pauseSeconds, which starts with its first attempt, and
+/// shuts it out for the rest of the spell after that. The counts are in the store, so every process that
+/// shares it sees the same ones.
 class Throttle {
  public:
   Throttle(AccountStore& store, std::string kind, int allowedAttempts, int64_t pauseSeconds)
       : store(store), kind(std::move(kind)), allowedAttempts(allowedAttempts), pauseSeconds(pauseSeconds) {}
 
-  /// Counts an attempt before it is made, so that a burst can't outrun the count; false when it is one too
-  /// many.
-  bool Admits(const std::string& name, int64_t now);
+  /// Counts an attempt before it is made, so that a burst can't outrun the count. Gives 0 when the attempt
+  /// may go ahead, and otherwise the seconds until the name may try again, at most pauseSeconds.
+  int64_t SecondsShut(const std::string& name, int64_t now);
   /// Takes back an attempt that succeeded.
   void Refund(const std::string& name);
   void Forgive(const std::string& name);

@@ -20,8 +20,9 @@ Keeps Vellumark accounts and their backups.
   --data DIR       keep everything in SQLite, in this folder, for this one process
   --database URL   keep everything in PostgreSQL, which any number of processes may share:
                    postgresql://USER@HOST:PORT/NAME, or postgresql:///?service=NAME; also read from
-                   VELLUMARK_DATABASE. The password comes from PGPASSWORD, PGPASSFILE (~/.pgpass) or
-                   the service file, never from the address
+                   VELLUMARK_DATABASE. The password comes from the password file (PGPASSFILE,
+                   ~/.pgpass) or the service file, never from the address; PGPASSWORD works too, but
+                   other programs of the same user can read it
   --port N         the port to listen on; 0 picks a free one
   --host ADDRESS   the address to listen on (default: 127.0.0.1)
   --cert FILE      a PEM certificate chain, to speak HTTPS

@@ -18,6 +18,7 @@ constexpr size_t kMaxUidBytes = 128;
 constexpr size_t kMaxTokenBytes = 4096;
 constexpr auto kShutdownPatience = std::chrono::seconds(1);
 constexpr char kNonsense[] = "The backup server's answer can't be read.";
+constexpr char kTooLarge[] = "The record is larger than the backup server takes.";
 
 std::string TextOf(const json& object, const char* name) {
   return object.contains(name) && object[name].is_string() ? object[name].get<std::string>() : "";
@@ -37,22 +38,31 @@ std::string Refusal(const cloud::Response& response) {
 
 /// A response that says no, with its status.
 struct Refused : std::runtime_error {
-  Refused(int status, const std::string& text) : std::runtime_error(text), status(status) {}
+  Refused(const cloud::Response& response, const std::string& text)
+      : std::runtime_error(text), status(response.status), retryAfter(response.retryAfter) {}
 
   int status;
+  int retryAfter;
 };
 
 /// The body of a successful response.
 json Accepted(const cloud::Response& response) {
   if (response.status / 100 != 2) {
     const std::string text = Refusal(response);
-    throw Refused(response.status, text.empty()
-                                       ? "The backup server answered " + std::to_string(response.status) + "."
-                                       : text);
+    throw Refused(response, text.empty()
+                                ? "The backup server answered " + std::to_string(response.status) + "."
+                                : text);
   }
   json body = response.body.empty() ? json::object() : json::parse(response.body, nullptr, false);
   if (!body.is_object() || body.contains("error")) throw std::runtime_error(kNonsense);
   return body;
+}
+
+/// An answer that is there without asking anyone.
+std::future<cloud::Response> Answered(cloud::Response response) {
+  std::promise<cloud::Response> answer;
+  answer.set_value(std::move(response));
+  return answer.get_future();
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ struct CloudClient::Call {
       if (!IsAnswered()) throw std::runtime_error("The backup server did not answer in time.");
       onResponse(response.get());
     } catch (const Refused& refusal) {
-      onFailure({refusal.status, refusal.what()});
+      onFailure({refusal.status, refusal.what(), refusal.retryAfter});
     } catch (const std::exception& error) {
       stop.request_stop();
       onFailure({0, error.what()});
@@ -127,6 +137,13 @@ void CloudClient::WriteRecord(std::string record, OnDone onDone, OnFailure onFai
     Accepted(response);
     onDone();
   };
+  // Refused before a byte goes out, with the server's own status: a body past its limit is never taken.
+  if (record.size() > cloud::kMaxBodyBytes) {
+    calls.push_back({.response = Answered(cloud::ErrorResponse(413, kTooLarge)),
+                     .onResponse = onResponse,
+                     .onFailure = std::move(onFailure)});
+    return;
+  }
   Send({"PUT", cloud::RecordPath(uid), token, std::move(record)}, onResponse, std::move(onFailure));
 }
 

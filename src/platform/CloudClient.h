@@ -14,6 +14,7 @@ namespace vm {
 struct CloudFailure {
   int status = 0;
   std::string message;
+  int retryAfter = 0;  // The seconds that the server asked to wait, when it said.
 };
 
 /// The game's side of the backup service. Every call returns at once and is answered from a later `Poll`.

@@ -81,10 +81,84 @@ TEST_P(BackupServiceTest, GuessingFromOneAddressShutsOneAccountThereForAMinute) 
   for (int i = 0; i < BackupService::kAttemptsPerAccount; ++i) {
     EXPECT_EQ(Post("/signin", "a@b.test", "guess").status, 401);
   }
-  EXPECT_EQ(Post("/signin", "A@b.test", "open sesame").status, 429);
+  EXPECT_EQ(Post("/signin", "A@b.test", "open sesame").retryAfter, BackupService::kThrottleSeconds);
   EXPECT_EQ(Post("/signin", "c@d.test", "open sesame").status, 200);
-  now += BackupService::kThrottleSeconds;
+  // Trying again early doesn't put the end off.
+  now += BackupService::kThrottleSeconds - 1;
+  const Response refused = Post("/signin", "a@b.test", "open sesame");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.retryAfter, 1);
+  now += 1;
   EXPECT_EQ(Post("/signin", "a@b.test", "open sesame").status, 200);
+}
+
+TEST_P(BackupServiceTest, OneNetworkMakesSoManyAccountsInEveryProcessAndOthersSignUpAsUsual) {
+  BackupService otherProcess{store.Open(), [this] { return now; }};
+  const std::string home = "2001:db8:5:6::1", sameHome = "2001:db8:5:6:abcd::2";
+  const auto signUp = [&](BackupService& process, int account, const std::string& peer) {
+    const std::string body = json{{"email", std::to_string(account) + "@b.test"}, {"password", "x"}}.dump();
+    return process.Handle({"POST", "/signup", "", body, peer});
+  };
+  for (int i = 0; i < BackupService::kSignUpsPerAddress; ++i) {
+    EXPECT_EQ(signUp(i % 2 ? otherProcess : service, i, i % 3 ? home : sameHome).status, 200) << i;
+  }
+  EXPECT_EQ(signUp(otherProcess, 0, home).retryAfter, BackupService::kSignUpSeconds);
+  EXPECT_EQ(signUp(service, 100, "198.51.100.7").status, 200);
+  now += 100;
+  const Response refused = signUp(service, 101, sameHome);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.retryAfter, BackupService::kSignUpSeconds - 100);
+  EXPECT_THAT(json::parse(refused.body)["error"].get<std::string>(), HasSubstr("sign-ups"));
+  now += refused.retryAfter;
+  EXPECT_EQ(signUp(otherProcess, 101, home).status, 200);
+}
+
+/// What a record and a sign-in are read from: the whole body, and only one JSON object of UTF-8.
+TEST_P(BackupServiceTest, AnOddRecordComesBackAsItWasAcknowledgedOrIsRefusedAndChangesNothing) {
+  using namespace std::string_literals;
+  const json owner = SignUp("a@b.test");
+  const auto put = [&](const std::string& body) {
+    return service.Handle({"PUT", RecordPath(owner["uid"]), owner["token"], body}).status;
+  };
+  ASSERT_EQ(put(kRecord), 200);
+  const struct {
+    const char* what;
+    std::string body;
+    int status;
+  } cases[] = {
+      {"a NUL and more after the object", "{\"data\":\"x\"}\0{\"data\":\"y\"}"s, 400},
+      {"a NUL inside the text", "{\"data\":\"x\0y\"}"s, 400},
+      {"bytes after the end", R"({"data":"x"} {})", 400},
+      {"a byte order mark", "\xEF\xBB\xBF{\"data\":\"x\"}", 400},
+      {"white space around it", " \r\n{\"data\":\"x\"}\t\n ", 200},
+      {"an escaped NUL", R"({"data":"x\u0000y"})", 200},
+      {"characters beyond the first plane", "{\"data\":\"\xF0\x9F\x83\x8F \\ud83c\\udccf\"}", 200},
+      {"half of an escaped pair", R"({"data":"\ud83c"})", 400},
+      {"a 3 MB text", json{{"data", std::string(3 * 1024 * 1024, 'A')}}.dump(), 200},
+      {"a byte that is never UTF-8", "{\"data\":\"\xFF\"}", 400},
+      {"an overlong NUL", "{\"data\":\"\xC0\x80\"}", 400},
+      {"a surrogate in UTF-8", "{\"data\":\"\xED\xA0\x80\"}", 400},
+      {"a character cut short", "{\"data\":\"\xE3\x81\"}", 400},
+      {"UTF-8 past the last character", "{\"data\":\"\xF4\x90\x80\x80\"}", 400},
+  };
+  std::string kept = kRecord;
+  for (const auto& [what, body, status] : cases) {
+    EXPECT_EQ(put(body), status) << what;
+    if (status == 200) kept = body;
+    const Response download = Get(owner);
+    EXPECT_EQ(download.status, 200) << what;
+    EXPECT_TRUE(download.body == kept) << what << ": " << download.body.size() << " bytes";
+  }
+
+  // Signing up and in read their bodies the same way.
+  const std::string credentials = R"({"email":"e@f.test","password":"x"})";
+  for (const char* door : {"/signup", "/signin"}) {
+    for (const std::string& body :
+         {credentials + '\0' + "{}", "{\"email\":\"e@f.test\",\"password\":\"\xC0\x80\"}"s}) {
+      EXPECT_EQ(service.Handle({"POST", door, "", body}).status, 400) << door;
+    }
+  }
+  EXPECT_EQ(service.Handle({"POST", "/signin", "", credentials}).status, 401);
 }
 
 TEST_P(BackupServiceTest, TheDatabaseHoldsNeitherPasswordNorToken) {

@@ -33,7 +33,7 @@ TEST_P(HttpServerTest, ThirtyTwoClientsKeepTheirOwnRecords) {
   std::vector<std::jthread> clients;
   for (int client = 0; client < 32; ++client) {
     clients.emplace_back([&server, name = std::to_string(client)] {
-      HttpPlayer player(server.Url(), "/signup", name + "@b.test");
+      HttpPlayer player(server.Url(), "/signup", name + "@b.test", "127.0.2." + name);
       for (char round = 'a'; round < 'f'; ++round) {
         const std::string data = name + std::string(5000, round);
         EXPECT_EQ(player.Upload(data), 200);

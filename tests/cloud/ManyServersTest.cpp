@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cloud/Protocol.h"
+#include "support/HttpPlayer.h"
 #include "support/ScratchDatabase.h"
 #include "support/ServerProcess.h"
 
@@ -21,7 +22,6 @@ constexpr int kUploads = 6;
 constexpr int kUploadsAfterRestart = 2;
 constexpr int kMostUploads = 10'000;  // Only so that a broken service can't keep the test going.
 constexpr int kTries = 100;
-constexpr char kJson[] = "application/json";
 
 /// Processes that serve one database, any of which may be down for a moment.
 struct Farm {
@@ -46,12 +46,18 @@ struct Farm {
 class Client {
  public:
   Client(const Farm& farm, int index, int firstServer)
-      : farm(farm), index(index), firstServer(firstServer), email(std::to_string(index) + "@b.test") {}
+      : farm(farm),
+        index(index),
+        firstServer(firstServer),
+        email(std::to_string(index) + "@b.test"),
+        address("127.0.1." + std::to_string(index + 1)) {}
 
   /// Sends a request until some process answers it for good, and gives that answer.
   std::optional<httplib::Response> Send(const std::function<httplib::Result(httplib::Client&)>& request) {
     for (int attempt = 0; attempt < kTries; ++attempt) {
       httplib::Client http(farm.urls[(firstServer + attempt) % kServers]);
+      ComeFrom(http,
+               address);  // Each player from an address of its own, as one network signs up only so many.
       http.set_read_timeout(60);
       if (!token.empty()) http.set_bearer_token_auth(token);
       auto answer = request(http);
@@ -95,6 +101,7 @@ class Client {
   const int index;
   const int firstServer;
   const std::string email;
+  const std::string address;
   std::string token;
   std::string path;
 };

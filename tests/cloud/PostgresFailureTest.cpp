@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <libpq-fe.h>
 
 #include <csignal>
 #include <fstream>
@@ -92,37 +91,53 @@ TEST(PostgresFailures, WhileRunningAreABusyAnswerWithATimeToRetryUntilTheDatabas
   EXPECT_EQ(player.Download(), "x");
 }
 
-/// A connection of the test's own to the database, for doing to it what an operator or a failure would.
-class OwnConnection {
- public:
-  explicit OwnConnection(const ScratchDatabase& database) : connection(PQconnectdb(database.Url().c_str())) {}
-  ~OwnConnection() { PQfinish(connection); }
-  OwnConnection(const OwnConnection&) = delete;
-  OwnConnection& operator=(const OwnConnection&) = delete;
+/// Ends the service's sessions with this database, as a failover does; those that it opens next take the
+/// database's settings.
+void EndServiceSessions(const ScratchDatabase& database) {
+  database.Run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + database.Name() +
+                   "' AND application_name = 'vellumark-cloud'",
+               false);
+}
 
-  /// The first column of each row that the SQL gives.
-  std::vector<std::string> Run(const char* sql) const {
-    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection, sql), PQclear);
-    EXPECT_THAT(PQresultStatus(result.get()), testing::AnyOf(PGRES_COMMAND_OK, PGRES_TUPLES_OK))
-        << PQerrorMessage(connection);
-    std::vector<std::string> column;
-    for (int row = 0; row < PQntuples(result.get()); ++row)
-      column.emplace_back(PQgetvalue(result.get(), row, 0));
-    return column;
+TEST(PostgresFailures, ADatabaseThatOnlyReadsIsABusyAnswerToWritesUntilItWritesAgain) {
+  const ScratchDatabase database;
+  BackupService service(std::make_unique<PostgresDatabase>(database.Url()));
+  const HttpServer server(service, {});
+  HttpPlayer player(server.Url(), "/signup", "a@b.test");
+  ASSERT_EQ(player.Upload("before"), 200);
+  // As a standby is. The setting is the test database's own, and is dropped with it whatever the outcome.
+  const auto readOnly = [&database](const char* on) {
+    database.Run("ALTER DATABASE " + database.Name() + " SET default_transaction_read_only = " + on, false);
+    EndServiceSessions(database);
+  };
+  const std::function<httplib::Result()> writes[] = {
+      [&] { return player.http.Put(player.path, R"({"data":"while read-only"})", kJson); },
+      [&] { return player.http.Post("/signup", R"({"email":"c@b.test","password":"secret"})", kJson); },
+      [&] { return player.http.Post("/signin", R"({"email":"a@b.test","password":"secret"})", kJson); },
+  };
+
+  readOnly("on");
+  for (const auto& write : writes) {
+    const auto answer = write();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 503) << answer->body;
+    EXPECT_EQ(answer->get_header_value("Retry-After"), "5");
   }
+  EXPECT_EQ(player.Download(), "before");
 
- private:
-  PGconn* connection;
-};
+  readOnly("off");
+  for (const auto& write : writes) {
+    const auto answer = write();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+  }
+  EXPECT_EQ(player.Download(), "while read-only");
+}
 
 /// Stops or starts the service's own connections to this database, as a server that hangs would; those of
 /// the tests that share the cluster are left alone.
 void SignalServerConnections(const OwnConnection& own, int signal) {
-  for (const std::string& process :
-       own.Run("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND application_name = "
-               "'vellumark-cloud' AND backend_type = 'client backend'")) {
-    kill(std::stoi(process), signal);
-  }
+  for (const std::string& process : own.ServiceBackends()) kill(std::stoi(process), signal);
 }
 
 /// A database that keeps its connections open and stops answering on them.

@@ -92,5 +92,31 @@ TEST_F(InputTest, TypingGoesToTheFocusedInputAndErasesWholeCharacters) {
   EXPECT_EQ(Named<TextInput>("password").GetText(), "secret");
 }
 
+TEST_F(InputTest, TextThatWouldPassTheLimitKeepsTheWholeCharactersThatFit) {
+  Load("<column><input name='code' limit='8'/><input name='mail'/></column>");
+  Tap({100, 100});
+  auto& code = Named<TextInput>("code");
+  const struct {
+    const char *before, *typed, *after;
+  } cases[] = {
+      {"", "abcdefあい", "abcdef"},  // Cut in the middle of the first character that passes.
+      {"ab", "cdefghijk", "abcdefgh"},
+      {"abcde", "あい", "abcdeあ"},   // A character that ends right at the limit stays.
+      {"abcdefg", "é", "abcdefg"},    // Two bytes, one too many.
+      {"ab", "😀😀", "ab😀"},            // Four bytes a character.
+      {"abcdefgh", "x", "abcdefgh"},  // A full field takes nothing.
+  };
+  for (const auto& [before, typed, after] : cases) {
+    code.SetText(before);
+    engine->GetInput().Type(typed);
+    EXPECT_EQ(code.GetText(), after) << before << " + " << typed;
+  }
+
+  // An address pasted whole into a field of the usual limit keeps its first 254 bytes.
+  engine->GetInput().Key("Tab");
+  engine->GetInput().Type(std::string(300, 'm'));
+  EXPECT_EQ(Named<TextInput>("mail").GetText(), std::string(254, 'm'));
+}
+
 }  // namespace
 }  // namespace vm

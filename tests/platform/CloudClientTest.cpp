@@ -47,8 +47,10 @@ class CloudClientTest : public DeviceTest {
   }
 
   std::string outcome;
+  int retryAfter = 0;  // Of the last failure.
   CloudClient::OnFailure onFailure = [this](const CloudFailure& failure) {
     outcome = "failed " + std::to_string(failure.status) + ": " + failure.message;
+    retryAfter = failure.retryAfter;
   };
 };
 
@@ -98,11 +100,13 @@ TEST_F(CloudClientTest, ACertificateMustBeTrustedAndNameTheHost) {
 
 TEST_F(CloudClientTest, AServerThatTalksNonsenseIsSilentOrIsDownEndsInFailure) {
   std::pair<int, std::string> reply;
+  std::string retryHeader;
   std::promise<void> release;
   httplib::Server server;
   const auto answer = [&](const httplib::Request&, httplib::Response& out) {
     if (reply.first == 0) return release.get_future().wait();
     std::tie(out.status, out.body) = reply;
+    if (!retryHeader.empty()) out.set_header("Retry-After", retryHeader);
   };
   server.Post(".*", answer).Put(".*", answer).Get(".*", answer);
   Connect("http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));
@@ -119,6 +123,16 @@ TEST_F(CloudClientTest, AServerThatTalksNonsenseIsSilentOrIsDownEndsInFailure) {
   }
   reply = {503, R"({"error":"Busy."})"};
   EXPECT_EQ(SignUp(), "failed 503: Busy.");
+  // The wait that a refusal asks for reaches the game in seconds; a date or nonsense counts as not said.
+  reply = {429, R"({"error":"Slow down."})"};
+  const std::pair<const char*, int> waits[] = {
+      {"120", 120}, {"Wed, 21 Oct 2026 07:28:00 GMT", 0}, {"-5", 0}, {"99999999999", 0}, {"1.5", 0}};
+  for (const auto& [header, seconds] : waits) {
+    retryHeader = header;
+    EXPECT_EQ(Write("{}"), "failed 429: Slow down.");
+    EXPECT_EQ(retryAfter, seconds) << header;
+  }
+  retryHeader.clear();
   reply = {};
   Client().timeoutSeconds = 0.1;
   EXPECT_THAT(SignUp(), testing::AllOf(StartsWith("failed 0: "), HasSubstr("in time")));

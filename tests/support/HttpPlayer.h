@@ -1,5 +1,6 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -12,9 +13,21 @@ namespace vm {
 
 inline constexpr char kJson[] = "application/json";
 
-/// A signed-in client that speaks plain HTTP.
+/// Makes the client's connections come from another loopback address, as another player's would.
+inline void ComeFrom(httplib::Client& http, const std::string& loopbackAddress) {
+  http.set_socket_options([loopbackAddress](socket_t socket) {
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, loopbackAddress.c_str(), &from.sin_addr);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0) << loopbackAddress;
+  });
+}
+
+/// A signed-in client that speaks plain HTTP, by default from 127.0.0.1.
 struct HttpPlayer {
-  HttpPlayer(const std::string& url, const std::string& door, const std::string& email) : http(url) {
+  HttpPlayer(const std::string& url, const std::string& door, const std::string& email,
+             const std::string& from = "")
+      : http(url) {
+    if (!from.empty()) ComeFrom(http, from);
     http.set_read_timeout(120);  // Sign-ups queue for hashing, and on a busy machine outlast the default.
     const auto answer =
         http.Post(door, nlohmann::json{{"email", email}, {"password", "secret"}}.dump(), kJson);

@@ -36,7 +36,7 @@ std::string TestStore::Contents() const {
         "string_agg(t::text, "
         "' ') FROM tokens t), (SELECT string_agg(t::text, ' ') FROM records t), (SELECT string_agg(t::text, "
         "' ') FROM failures t))";
-    return cloud::PostgresDatabase(scratch->Url(), 1).Run(kEverything, {}).at(0);
+    return cloud::PostgresDatabase(scratch->Url(), 1).Run(kEverything, {}, cloud::Rerun::kSafe).at(0);
   }
   std::string files;
   for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {

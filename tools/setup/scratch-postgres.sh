@@ -4,6 +4,9 @@
 #   scratch-postgres.sh start LINK   makes and starts one, and points LINK at its folder, where `socket` names
 #                                    the socket's folder and `pgpass` is the password file of the user vellumark
 #   scratch-postgres.sh stop LINK    stops it and removes it all
+#   scratch-postgres.sh restart LINK restarts its server as an operator would, which ends every connection
+#   scratch-postgres.sh halt LINK    stops its server and keeps its data, until
+#   scratch-postgres.sh resume LINK  starts it again
 set -euo pipefail
 action=$1
 link=$2
@@ -18,6 +21,23 @@ server_program() {
 as_owner() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi
 }
+
+# Where the server listens, and no other place.
+server_options() {
+  echo "-c listen_addresses='' -c unix_socket_directories='$1' -c max_connections=400"
+}
+
+# Runs pg_ctl on the cluster's server, and waits until it has done.
+control() {
+  local folder
+  folder=$(readlink "$link")
+  as_owner "$(server_program pg_ctl)" -D "$folder/data" -l "$folder/server.log" -w "$@" >/dev/null ||
+    { tail -n 20 "$folder/server.log" >&2; return 1; }
+}
+
+restart() { control -m fast restart; }
+halt() { control -m fast stop; }
+resume() { control -o "$(server_options "$(readlink "$link")")" start; }
 
 stop() {
   [ -L "$link" ] || return 0
@@ -41,9 +61,7 @@ start() {
   as_owner "$(server_program initdb)" -D "$folder/data" -U vellumark --pwfile="$folder/password" \
     -A scram-sha-256 -E UTF8 --locale=C --no-sync >"$folder/initdb.log"
   rm "$folder/password"
-  as_owner "$(server_program pg_ctl)" -D "$folder/data" -l "$folder/server.log" -w \
-    -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=400" start >/dev/null ||
-    { cat "$folder/server.log" >&2; return 1; }
+  resume
   echo "$folder" >"$folder/socket"
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/TextInput.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/display/Canvas.h"
 #include "engine/text/TextBlock.h"
@@ -35,8 +37,14 @@ void TextInput::SetFocused(bool value) {
 
 void TextInput::Type(std::string_view typed) {
   std::string value = GetText();
+  const size_t before = value.size();
   std::ranges::copy_if(typed, std::back_inserter(value), [](unsigned char byte) { return byte >= ' '; });
-  if (value.size() > limit) return;
+  // Of a text that would pass the limit, the whole characters that fit stay.
+  if (value.size() > limit) {
+    size_t end = std::max(before, limit);
+    while (end > before && ContinuesCharacter(value[end])) --end;
+    value.resize(end);
+  }
   SetText(value);
   onValueChanged.Emit(value);
 }

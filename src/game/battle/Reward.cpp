@@ -28,7 +28,7 @@ void Reward::OpenWindow(const EnemyStatusSO& enemy) {
   hintText.SetText(
       cardInstances.empty()
           ? Localized("報酬のカードはありません", "This foe left no cards behind.")
-          : Format(Localized("報酬を{0}枚えらぼう", "Choose {0} of these rewards"), enemy.bonusPoint));
+          : Format(Localized("報酬を{0}枚選んでください", "Choose {0} of these rewards"), enemy.bonusPoint));
   adImageForAd.SetActive(true);
   ShowRemainingSelections();
 }

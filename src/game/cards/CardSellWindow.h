@@ -19,7 +19,7 @@ class CardSellWindow : public StorageWindow {
 
  private:
   void OnOpen() override { UpdateUI(); }
-  void OnCardUp(Card& card) override { SelectCard(card); }
+  void OnCardClick(Card& card) override { SelectCard(card); }
   void SellCard(const CardDataSO& card);
 
   Node& CardSellButton = Ref("CardSellButton");

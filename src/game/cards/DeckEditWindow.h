@@ -64,8 +64,8 @@ class DeckEditWindow : public StorageWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
-  // On the release, so that a scroll that starts on a card leaves the selection alone.
-  void OnCardUp(Card& card) override { SelectCard(card); }
+  // On a release over the card, so that a scroll or a slide that starts on a card leaves the selection alone.
+  void OnCardClick(Card& card) override { SelectCard(card); }
   const CardDataSO* SelectedCard() const override;
 
   void Select(CardShelf& shelf, int index);

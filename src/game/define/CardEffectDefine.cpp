@@ -90,7 +90,7 @@ constexpr EffectInfo kEffects[kCardEffectCount] = {
     {NoWeapon, "NoWeapon", Impossible, {"ウェポンブレイク", "No Weapon"},
      {"このターン、相手の武器ダメージを無効にする", "The opponent's weapon damage does nothing this turn"}},
     {Bonus_Gold, "Bonus_Gold", Impossible, {"コイン {0}", "Gold {0}"},
-     {"(ボーナス専用)\nコインを {0} 獲得する", "(Bonus only)\nGain {0} gold"}},
+     {"(ボーナス専用)\nゴールドを {0} 獲得する", "(Bonus only)\nGain {0} gold"}},
     {Bonus_EXP, "Bonus_EXP", Impossible, {"ジェム {0}", "Gem {0}"},
      {"(ボーナス専用)\nジェムを {0} 獲得する", "(Bonus only)\nGain {0} gems"}},
     {Bonus_Heal, "Bonus_Heal", Impossible, {"回復 {0}", "Heal {0}"},

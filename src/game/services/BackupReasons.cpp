@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Format.h"
+
 namespace vm {
 namespace {
 
@@ -37,10 +39,16 @@ constexpr Reason kReasons[] = {
      "",
      {"このメールアドレスはすでに登録されています。", "This e-mail address already has an account."}},
     {413, "", {"データが大きすぎて保存できません。", "The saved game is too large to upload."}},
+    // "{0}" is the wait that the server asked for.
     {429,
-     "",
-     {"ログインの失敗が続きました。1分ほど待ってから、もう一度お試しください。",
-      "Too many failed sign-ins. Try again in a minute."}},
+     "Too many failed sign-ins. Try again in a minute.",
+     {"ログインの失敗が続きました。{0}、もう一度お試しください。",
+      "Too many failed sign-ins. Try again {0}."}},
+    {429,
+     "Too many sign-ups from this network. Try again later.",
+     {"このネットワークから作られたアカウントが多すぎます。{0}、もう一度お試しください。",
+      "Too many accounts have been made from this network. Try again {0}."}},
+    {429, "", kTryLater},
     {502, "", kTryLater},
     {503, "", kTryLater},
     {504, "", kTryLater},
@@ -70,6 +78,14 @@ constexpr Reason kReasons[] = {
 constexpr Bilingual kOtherwise{"通信に失敗しました。しばらくしてから、もう一度お試しください。",
                                "Something went wrong. Please try again later."};
 
+/// How long to wait, in whole minutes rounded up, as the lines above take it.
+Phrase Wait(int seconds) {
+  if (seconds <= 0) return {"しばらくしてから", "later"};
+  const int minutes = (seconds + 59) / 60;
+  if (minutes == 1) return {"1分ほど待ってから", "in a minute"};
+  return {Format("{0}分ほど待ってから", minutes), Format("in {0} minutes", minutes)};
+}
+
 bool Fits(const Reason& reason, const CloudFailure& failure) {
   return reason.status == failure.status && (reason.message.empty() || reason.message == failure.message);
 }
@@ -81,7 +97,8 @@ Phrase ReasonOf(const CloudFailure& failure) {
   const auto found =
       std::ranges::find_if(kReasons, [&](const Reason& reason) { return Fits(reason, failure); });
   const Bilingual& text = found == std::end(kReasons) ? kOtherwise : found->text;
-  return {std::string(text.jp), std::string(text.en)};
+  const Phrase wait = Wait(failure.retryAfter);
+  return {Format(text.jp, wait.jp), Format(text.en, wait.en)};
 }
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #include "game/ui/Card.h"
 
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "game/state/PlayerDeckData.h"
 #include "platform/Saturate.h"
 
@@ -36,8 +38,19 @@ void Card::ListenToPointer() {
     if (host) host->OnCardMove(*this, moved.at);
   });
   pointer.up.Connect(*this, [this](const Pointer& lifted) {
-    if (host) lifted.cancelled ? host->OnCardCancel(*this) : host->OnCardUp(*this);
+    if (!host) return;
+    if (lifted.cancelled) return host->OnCardCancel(*this);
+    const bool over = IsUnder(lifted.at);
+    host->OnCardUp(*this);
+    if (host && over) host->OnCardClick(*this);
   });
+}
+
+bool Card::IsUnder(Vec2 point) {
+  for (const Node* hit = Engine::Get().GetInput().HitTest(point); hit; hit = hit->Parent()) {
+    if (hit == &node) return true;
+  }
+  return false;
 }
 
 void Card::SetInitialCardData(const CardDataSO& definition, int cardControllerCharaID) {

@@ -14,6 +14,8 @@ class CardHost {
   virtual void OnCardDown(Card&) {}
   virtual void OnCardMove(Card&, Vec2 /*pointer*/) {}
   virtual void OnCardUp(Card&) {}
+  /// After `OnCardUp`, when the press was let go over the card it began on, as a button is clicked.
+  virtual void OnCardClick(Card&) {}
   /// In place of `OnCardUp`, when a scroll view took the press over or the pointer was lost.
   virtual void OnCardCancel(Card&) {}
 
@@ -74,6 +76,8 @@ class Card : public Component {
  private:
   int IndexOf(CardEffect kind) const;
   void ListenToPointer();
+  /// Whether the card is what a press at `point` would reach, and not what lies beside or over it.
+  bool IsUnder(Vec2 point);
 
   CardHost* host = nullptr;
   bool listening = false;

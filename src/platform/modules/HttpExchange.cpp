@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <mutex>
 
 namespace vm {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int kConnectSeconds = 8;
 constexpr int kSilenceSeconds = 20;
+constexpr int kMostRetrySeconds = 24 * 60 * 60;
 
 /// A second handle on a connection, through which another thread can break it off without blocking.
 class Breaker {
@@ -57,6 +60,14 @@ const char* Explain(httplib::Error error) {
   }
 }
 
+/// The seconds that a Retry-After asks for; 0 when it names a date instead, or is missing or malformed.
+int RetrySeconds(const std::string& header) {
+  int seconds = 0;
+  const char* const end = header.data() + header.size();
+  const auto [stop, error] = std::from_chars(header.data(), end, seconds);
+  return error == std::errc() && stop == end ? std::clamp(seconds, 0, kMostRetrySeconds) : 0;
+}
+
 /// A server that hangs up in the middle of a write must fail the request, not end the game.
 void BlockBrokenPipeSignal() {
   sigset_t signals;
@@ -88,7 +99,7 @@ extern "C" void VellumarkHttpExchange(const HttpAddress& address, const cloud::R
   };
   const httplib::Result result = client->send(out);
   if (!result) throw std::runtime_error(Explain(result.error()));
-  response = {result->status, std::move(body)};
+  response = {result->status, std::move(body), RetrySeconds(result->get_header_value("Retry-After"))};
 }
 
 }  // namespace vm

@@ -23,6 +23,33 @@ TEST_F(FlowTest, ANewcomerWinsTheThreeLessons) {
   EXPECT_EQ(Data::instance->tutorialProgress(), 2);
 }
 
+/// A lesson's page and the board it lies over agree: an enemy card whose force a page names is on the board
+/// when the page shows, whichever of the wave's candidates comes.
+using LessonWords = TourOf<BattleTest>;
+IN_BOTH_LANGUAGES(LessonWords);
+
+TEST_P(LessonWords, AnEnemyForceThatAPageNamesIsOnTheBoard) {
+  struct Case {
+    int progress;
+    const char* level;
+    int page, force;
+  };
+  const std::string word = GetParam() == std::string_view("ja") ? "強度" : "force ";
+  for (const auto& [progress, level, page, force] : {Case{4, "Normal", 9, 7}}) {
+    for (const int seed : {1, 2, 3, 4, 5}) {
+      options.seed = seed;
+      Launch({{"Tutorial", progress}});
+      const Json board = Start("Special", 0, level)["board"];
+      Call("BattleTutorial", "OpenNumber", Json::array({page}));
+      EXPECT_TRUE(Shows(word + std::to_string(force))) << level << " page " << page;
+      EXPECT_TRUE(std::ranges::any_of(
+          board,
+          [&](const Json& card) { return !card.is_null() && card["side"] == 1 && card["force"] == force; }))
+          << level << " seed " << seed << ": " << board.dump();
+    }
+  }
+}
+
 TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {
   Launch({{"Tutorial", 2}, {"SpeedUp", 1}});
   Duel(Copies(1, CardOf(1, {{"Damage", 50}})), 10);
@@ -160,10 +187,14 @@ IN_BOTH_LANGUAGES(BattleTour);
 
 TEST_P(BattleTour, Lessons) {
   Launch();
-  Start("Special", 0);
-  for (int page = 0; page < std::ssize(pilot->Field("BattleTutorial", "tutorialPrefabs")); ++page) {
-    Call("BattleTutorial", "OpenNumber", Json::array({page}));
-    Inspect("lesson-" + std::to_string(page));
+  // Each lesson's pages over the board of its own battle, the one they speak of.
+  for (const auto& [level, first, end] : {std::tuple{"Easy", 0, 5}, {"Normal", 5, 11}, {"Hard", 11, 0}}) {
+    Start("Special", 0, level);
+    const int last = end ? end : std::ssize(pilot->Field("BattleTutorial", "tutorialPrefabs"));
+    for (int page = first; page < last; ++page) {
+      Call("BattleTutorial", "OpenNumber", Json::array({page}));
+      Inspect("lesson-" + std::to_string(page));
+    }
   }
   Press("BattleTutorial.Close");
   Press("OpenPanel");

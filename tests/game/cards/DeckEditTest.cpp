@@ -46,6 +46,15 @@ class DeckEditTest : public GameTest {
   void Repeat(int times, const char* operation) {
     for (int i = 0; i < times; ++i) Call(kEditor, operation);
   }
+  /// Presses at `from`, slides to `to` in four steps and lets go there.
+  void Slide(Vec2 from, Vec2 to) {
+    const auto pointer = [this](const char* action, Vec2 at) {
+      Do({{"do", "pointer"}, {"action", action}, {"at", {at.x, at.y}}});
+    };
+    pointer("down", from);
+    for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) pointer("move", Mix(from, to, t));
+    pointer("up", to);
+  }
 };
 
 TEST_F(DeckEditTest, CopiesMoveBetweenStorageAndDeckWithinItsLimits) {
@@ -159,6 +168,29 @@ TEST_F(DeckEditTest, AScrollThatStartsOnACardSelectsNothingAndATapDoes) {
   EXPECT_NE(Shelf(kStorage).Selected(), nullptr);
   EXPECT_THAT(Sounds(), Contains("CardSet"));
   EXPECT_TRUE(CanPress("Button_IntoDeck"));
+}
+
+TEST_F(DeckEditTest, ACardIsPickedOnlyByAPressLetGoOverIt) {
+  const auto expectPicks = [this](const char* window, const char* area, const char* button) {
+    SCOPED_TRACE(area);
+    Node& shelf = Field(window, area);
+    const Vec2 first = NthInView(shelf, 0).Position(), second = NthInView(shelf, 1).Position();
+    const CardDataSO* firstCard = NthInView(shelf, 0).GetComponent<Card>()->baseCardData;
+    ASSERT_EQ(first.y, second.y);  // Side by side, so that the slide is no scroll.
+    Slide(first, second);
+    EXPECT_EQ(Shelf(area, window).Selected(), nullptr);
+    EXPECT_FALSE(CanPress(button));
+    Slide(first, first + Vec2{10, 8});
+    EXPECT_EQ(Shelf(area, window).Selected(), firstCard);
+    EXPECT_TRUE(CanPress(button));
+  };
+  OpenEditor(EveryKind(2));
+  expectPicks(kEditor, kDeck1, "Button_BackToStorage");
+  expectPicks(kEditor, kStorage, "Button_IntoDeck");
+  Press("DeckEditWindow.CloseWindow");
+  Press("ShopEntranceWindow.OpenWindow");
+  Press("CardSellWindow.OpenWindow");
+  expectPicks(kSeller, kStorage, "SellSelectedCard");
 }
 
 TEST_F(DeckEditTest, OnlyTheRowsInViewHaveNodesAndTheSelectionOutlivesThem) {

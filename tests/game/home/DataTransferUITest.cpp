@@ -1,9 +1,11 @@
 #include <thread>
 
 #include "cloud/HttpServer.h"
+#include "game/define/Language.h"
 #include "game/services/BackupRecord.h"
 #include "platform/CloudClient.h"
 #include "support/GameTest.h"
+#include "support/HttpPlayer.h"
 
 namespace vm {
 namespace {
@@ -39,7 +41,15 @@ class DataTransferTest : public GameTest {
   }
 
   bool Enabled(const char* button) { return Field("DataTransferUI", button).Interactable(); }
+
+  /// The status as an English screen shows it, and empty on a Japanese one.
+  std::string EnglishStatus() {
+    return Field("DataTransferUI", "statusText").Parent()->Child<Text>("english").GetText();
+  }
 };
+
+using DataTransferTour = TourOf<DataTransferTest>;
+IN_BOTH_LANGUAGES(DataTransferTour);
 
 TEST_F(DataTransferTest, MovesASaveToAnotherDeviceAndThenOnlyQuits) {
   cloud::BackupService service(folder / "server");
@@ -124,6 +134,61 @@ TEST_F(DataTransferTest, AnAddressThatWouldExposeThePasswordIsNeverCalled) {
   OpenPanel();
   TypeAccount();
   EXPECT_THAT(Ask("loginButton"), StartsWith("ログイン失敗 ❌\nFirebase未初期化: "));
+}
+
+TEST_P(DataTransferTour, ASaveTooLargeForTheServiceIsRefusedBeforeItIsSent) {
+  cloud::BackupService service(folder / "server");
+  std::optional<cloud::HttpServer> server(std::in_place, service, cloud::ServerOptions{});
+  options.cloudUrl = server->Url();
+  // A history that reads as no cards, and makes the record a little larger than the service takes.
+  ReachHome(LateSave({{"DrawnCardHistory", std::string(3'200'000, '7')}}));
+  OpenPanel();
+  TypeAccount();
+  Ask("signUpButton");
+  server.reset();  // An upload that went out would now find nobody to answer it.
+  Ask("uploadButton");
+  EXPECT_TRUE(Shows(Localized("アップロード失敗 ❌\nデータが大きすぎて保存できません。",
+                              "Upload failed ❌\nThe saved game is too large to upload.")));
+  EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("アップロード失敗: The record is larger")));
+  Inspect("transfer-too-large");
+}
+
+TEST_P(DataTransferTour, ARefusedSignUpOrSignInSaysWhichLimitItMetAndWhenToTryAgain) {
+  int64_t now = 1'000'000;
+  cloud::BackupService service(folder / "server", [&now] { return now; });
+  const cloud::HttpServer server(service, {});
+  for (int i = 0; i < cloud::BackupService::kSignUpsPerAddress; ++i) {
+    HttpPlayer(server.Url(), "/signup", std::to_string(i) + "@b.test");
+  }
+  options.cloudUrl = server.Url();
+  ReachHome();
+  OpenPanel();
+  TypeAccount();
+  now += 60;
+  EXPECT_EQ(
+      Ask("signUpButton"),
+      "新規登録失敗 ❌\n登録に失敗しました: "
+      "このネットワークから作られたアカウントが多すぎます。4分ほど待ってから、もう一度お試しください。");
+  EXPECT_EQ(EnglishStatus(),
+            Localized("",
+                      "Sign-up failed ❌\nToo many accounts have been made from this network. Try again in 4 "
+                      "minutes."));
+  EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("Too many sign-ups")));
+  Inspect("transfer-too-many-accounts");
+
+  for (int i = 0; i < cloud::BackupService::kAttemptsPerAccount; ++i) {
+    EXPECT_THAT(Ask("loginButton"), HasSubstr("パスワードが違います"));
+  }
+  EXPECT_EQ(Ask("loginButton"),
+            "ログイン失敗 ❌\nログインに失敗しました: "
+            "ログインの失敗が続きました。1分ほど待ってから、もう一度お試しください。");
+  EXPECT_EQ(EnglishStatus(),
+            Localized("", "Sign-in failed ❌\nToo many failed sign-ins. Try again in a minute."));
+  EXPECT_THAT(Errors(), testing::SizeIs(cloud::BackupService::kAttemptsPerAccount + 1));
+  Inspect("transfer-too-many-sign-ins");
+
+  now += cloud::BackupService::kSignUpSeconds - 60;
+  EXPECT_THAT(Ask("signUpButton"), StartsWith("登録＆ログイン完了 ✅\nUID: "));
 }
 
 }  // namespace
