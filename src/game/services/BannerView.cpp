@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/Engine.h"
+#include "engine/scene/SceneLibrary.h"
 #include "game/state/Milestone.h"
 #include "platform/AdService.h"
 #include "platform/ConsentService.h"
@@ -77,6 +79,9 @@ BannerNotice::BannerNotice() {
   const auto found = std::ranges::find(kLines, about, &BannerLine::about);
   if (found == std::end(kLines)) Fail(Format("the banner has no line about '{0}'", about));
   line = &*found;
+  for (const std::string& window : Words(line->windows)) {
+    if (!Engine::Get().Library().Types().Find(window)) Fail(Format("there is no window '{0}'", window));
+  }
 }
 
 std::string_view BannerNotice::About() const { return line->about; }
