@@ -21,6 +21,7 @@ struct Request {
 struct Response {
   int status = 0;
   std::string body;
+  int retryAfter = 0;  // Seconds: sent as Retry-After when above 0.
 };
 
 Response ErrorResponse(int status, const std::string& text);
