@@ -1,6 +1,7 @@
 #include "cloud/HttpServer.h"
 
 #include <openssl/ssl.h>
+#include <sched.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -21,7 +22,7 @@ using asio::ip::tcp;
 
 constexpr size_t kWorkers = 64;
 // Threads that wait on the sockets: they only parse and copy, so a few serve every connection.
-constexpr int kNetworkThreads = 4;
+constexpr int kMostNetworkThreads = 4;
 // How long to wait before accepting again when the process is out of file descriptors.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
@@ -49,6 +50,14 @@ tcp::endpoint Endpoint(asio::io_context& io, const ServerOptions& options) {
   return *found.begin();
 }
 
+/// One for each core that the process may run on, up to the most.
+int NetworkThreads() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(usable, 1, kMostNetworkThreads);
+}
+
 }  // namespace
 
 struct HttpServer::Transport {
@@ -67,7 +76,7 @@ struct HttpServer::Transport {
       throw std::runtime_error("can't listen on " + options.host + " port " + std::to_string(options.port));
     }
     Accept();
-    for (int i = 0; i < kNetworkThreads; ++i) network.emplace_back([this] { io.run(); });
+    for (int i = 0; i < NetworkThreads(); ++i) network.emplace_back([this] { io.run(); });
   }
 
   ~Transport() {
@@ -92,7 +101,7 @@ struct HttpServer::Transport {
 
   const Served served;
   std::optional<asio::ssl::context> tls;
-  asio::io_context io{kNetworkThreads};
+  asio::io_context io;
   asio::thread_pool workers{kWorkers};
   const Line line;
   tcp::acceptor acceptor{io};
