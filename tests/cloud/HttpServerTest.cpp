@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Certificate.h"
 #include "support/HttpPlayer.h"
 #include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
@@ -79,27 +80,29 @@ TEST_P(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) 
 TEST(HttpServer, RefusesABodyOverTheLimitFromItsDeclaredLengthOrOnceItPassesItAndTheClientHearsSo) {
   const TestStore store(StoreKind::SQLite);
   BackupService service(store.Open());
-  const HttpServer server(service, {});
-  HttpPlayer player(server.Url(), "/signup", "a@b.test");
-  const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
-
-  // Told before a byte of the body is sent.
-  LoopbackSocket early(port);
-  early.Send("PUT " + player.path + " HTTP/1.1\r\nContent-Length: 36000000\r\n\r\n");
-  EXPECT_TRUE(early.ReadHeaders().starts_with("HTTP/1.1 413")) << "declared";
-
-  // A client that sends all of it anyway, and reads only then, still gets its answer, not a reset.
-  EXPECT_EQ(player.Upload(std::string(9 * kMaxBodyBytes, 'x')), 413) << "sent whole";
+  const TempFolder folder;
+  const Certificate tls(folder.Path());
   const std::string part(64 * 1024, 'x');
-  const auto chunked = player.http.Put(
-      player.path,
-      [&part](size_t offset, httplib::DataSink& sink) {
-        return offset < 2 * kMaxBodyBytes ? sink.write(part.data(), part.size()) : (sink.done(), true);
-      },
-      kJson);
-  EXPECT_EQ(chunked ? chunked->status : 0, 413) << "chunked";
-  EXPECT_EQ(player.Upload("still mine"), 200);
-  EXPECT_EQ(player.Download(), "still mine");
+  const auto sendChunks = [&part](size_t offset, httplib::DataSink& sink) {
+    return offset < 2 * kMaxBodyBytes ? sink.write(part.data(), part.size()) : (sink.done(), true);
+  };
+  for (const bool secure : {false, true}) {
+    const HttpServer server(
+        service, secure ? ServerOptions{.certificate = tls.certificate, .key = tls.key} : ServerOptions{});
+    HttpPlayer player(server.Url(), secure ? "/signin" : "/signup", "a@b.test", tls.certificate);
+    if (!secure) {  // Told before a byte of the body is sent.
+      const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+      LoopbackSocket early(port);
+      early.Send("PUT " + player.path + " HTTP/1.1\r\nContent-Length: 36000000\r\n\r\n");
+      EXPECT_TRUE(early.ReadHeaders().starts_with("HTTP/1.1 413")) << "declared";
+    }
+    // A client that sends all of it anyway, and reads only then, still gets its answer, not a reset.
+    EXPECT_EQ(player.Upload(std::string(9 * kMaxBodyBytes, 'x')), 413) << secure;
+    const auto chunked = player.http.Put(player.path, sendChunks, kJson);
+    EXPECT_EQ(chunked ? chunked->status : 0, 413) << secure;
+    EXPECT_EQ(player.Upload("still mine"), 200) << secure;
+    EXPECT_EQ(player.Download(), "still mine") << secure;
+  }
 }
 
 TEST_P(HttpServerTest, TheForwardedAddressCountsOnlyFromATrustedProxy) {

@@ -14,7 +14,11 @@ inline constexpr char kJson[] = "application/json";
 
 /// A signed-in client that speaks plain HTTP.
 struct HttpPlayer {
-  HttpPlayer(const std::string& url, const std::string& door, const std::string& email) : http(url) {
+  /// Over HTTPS, trusting only the certificate in that file.
+  HttpPlayer(const std::string& url, const std::string& door, const std::string& email,
+             const std::string& trusted = "")
+      : http(url) {
+    if (!trusted.empty()) http.set_ca_cert_path(trusted.c_str());
     http.set_read_timeout(120);  // Sign-ups queue for hashing, and on a busy machine outlast the default.
     const auto answer =
         http.Post(door, nlohmann::json{{"email", email}, {"password", "secret"}}.dump(), kJson);
