@@ -1,7 +1,9 @@
 #include "cloud/Connection.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -57,8 +59,21 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   asio::ip::tcp::socket& Socket() { return Lowest().socket(); }
 
   void ReadHeader() {
-    http::async_read_header(stream, buffer, parser,
-                            [self = Self()](beast::error_code error, size_t) { self->Read(error); });
+    http::async_read_header(stream, buffer, parser, [self = Self()](beast::error_code error, size_t) {
+      if (!error && !self->parser.is_done() && self->ExpectsContinue()) return self->Continue();
+      self->Read(error);
+    });
+  }
+
+  /// A client that asks first sends its body only when told to go on, or after a wait of its own.
+  bool ExpectsContinue() { return beast::iequals(parser.get()[http::field::expect], "100-continue"); }
+
+  void Continue() {
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    Lowest().expires_after(line.silence);
+    asio::async_write(stream, asio::buffer(kContinue), [self = Self()](beast::error_code error, size_t) {
+      error ? self->Close() : self->ReadBody();
+    });
   }
 
   void ReadBody() {

@@ -90,11 +90,18 @@ TEST(HttpServer, RefusesABodyOverTheLimitFromItsDeclaredLengthOrOnceItPassesItAn
     const HttpServer server(
         service, secure ? ServerOptions{.certificate = tls.certificate, .key = tls.key} : ServerOptions{});
     HttpPlayer player(server.Url(), secure ? "/signin" : "/signup", "a@b.test", tls.certificate);
-    if (!secure) {  // Told before a byte of the body is sent.
+    if (!secure) {  // Told before a byte of the body is sent, where one that fits is asked for.
       const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
-      LoopbackSocket early(port);
-      early.Send("PUT " + player.path + " HTTP/1.1\r\nContent-Length: 36000000\r\n\r\n");
+      const std::string head = "PUT " + player.path + " HTTP/1.1\r\nAuthorization: Bearer " + player.token +
+                               "\r\nExpect: 100-continue\r\n";
+      LoopbackSocket early(port), asking(port);
+      early.Send(head + "Content-Length: 36000000\r\n\r\n");
       EXPECT_TRUE(early.ReadHeaders().starts_with("HTTP/1.1 413")) << "declared";
+      const std::string record = R"({"data":"asked first"})";
+      asking.Send(head + "Content-Length: " + std::to_string(record.size()) + "\r\n\r\n");
+      EXPECT_TRUE(asking.ReadHeaders().starts_with("HTTP/1.1 100")) << "asked";
+      asking.Send(record);
+      EXPECT_TRUE(asking.ReadHeaders().starts_with("HTTP/1.1 200")) << "asked";
     }
     // A client that sends all of it anyway, and reads only then, still gets its answer, not a reset.
     EXPECT_EQ(player.Upload(std::string(9 * kMaxBodyBytes, 'x')), 413) << secure;

@@ -25,7 +25,8 @@ struct HttpPlayer {
     EXPECT_TRUE(answer) << httplib::to_string(answer.error());
     const nlohmann::json user = nlohmann::json::parse(answer ? answer->body : "{}");
     path = cloud::RecordPath(user.value("uid", ""));
-    http.set_bearer_token_auth(user.value("token", ""));
+    token = user.value("token", "");
+    http.set_bearer_token_auth(token);
   }
 
   int Upload(const std::string& data) {
@@ -40,6 +41,7 @@ struct HttpPlayer {
 
   httplib::Client http;
   std::string path;
+  std::string token;
 };
 
 }  // namespace vm
