@@ -75,9 +75,9 @@ std::variant<std::string, Response> Body(const HttpRequest& in) {
 
 Response Ask(const Served& served, const HttpRequest& in, const std::string& peer) {
   const bool withBody = in.method() == http::verb::post || in.method() == http::verb::put;
-  auto body = withBody ? Body(in) : std::string();
-  if (const Response* refusal = std::get_if<Response>(&body)) return *refusal;
   try {
+    auto body = withBody ? Body(in) : std::string();
+    if (const Response* refusal = std::get_if<Response>(&body)) return *refusal;
     const std::string caller = ClientAddress(peer, ForwardedFor(in), served.trustedProxies);
     return served.service.Handle({std::string(in.method_string()), Path(in.target()), BearerToken(in),
                                   std::move(std::get<std::string>(body)), caller});
