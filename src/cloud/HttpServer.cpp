@@ -1,135 +1,122 @@
 #include "cloud/HttpServer.h"
 
-#include <httplib.h>
+#include <openssl/ssl.h>
+#include <sched.h>
 
-#include <iostream>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <optional>
+#include <thread>
 
-#include "cloud/Addresses.h"
+#include "cloud/Connection.h"
 
 namespace vm::cloud {
 namespace {
 
-using Handled = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
 constexpr size_t kWorkers = 64;
-// A client only reads its refusal after it has sent everything, so some excess is read and thrown away.
-constexpr size_t kMaxDiscardedBytes = 8 * kMaxBodyBytes;
-constexpr char kRetrySeconds[] = "5";
+// Threads that wait on the sockets: they only parse and copy, so a few serve every connection.
+constexpr int kMostNetworkThreads = 4;
+// How long to wait before accepting again when the process is out of file descriptors.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
-void Send(const Response& response, httplib::Response& out) {
-  out.status = response.status;
-  out.set_header("Cache-Control", "no-store");
-  if (response.retryAfter > 0) {
-    out.set_header("Retry-After", std::to_string(response.retryAfter));
-  } else if (response.status == 503) {
-    out.set_header("Retry-After", kRetrySeconds);
-  }
-  out.set_content(response.body, "application/json");
-}
-
-std::string BearerToken(const httplib::Request& in) {
-  constexpr std::string_view kScheme = "Bearer ";
-  const std::string header = in.get_header_value("Authorization");
-  return strncasecmp(header.c_str(), kScheme.data(), kScheme.size()) == 0 ? header.substr(kScheme.size())
-                                                                          : "";
-}
-
-std::string ForwardedFor(const httplib::Request& in) {
-  std::string hops;
-  for (size_t i = 0; i < in.get_header_value_count("X-Forwarded-For"); ++i) {
-    hops += (hops.empty() ? "" : ",") + in.get_header_value("X-Forwarded-For", i);
-  }
-  return hops;
-}
-
-Response Ask(const Served& served, const httplib::Request& in, std::string body) {
-  try {
-    const std::string peer = ClientAddress(in.remote_addr, ForwardedFor(in), served.trustedProxies);
-    return served.service.Handle({in.method, in.path, BearerToken(in), std::move(body), peer});
-  } catch (const Unavailable& error) {
-    std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-    return ErrorResponse(503, "The server is busy. Try again in a moment.");
-  } catch (const std::exception& error) {
-    std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-    return ErrorResponse(500, "The server could not do that.");
-  }
-}
-
-/// Counts the bytes itself: the library's own limit misses chunked and compressed bodies.
-Response ReadAndAsk(const Served& served, const httplib::Request& in, const httplib::ContentReader& read) {
-  if (in.is_multipart_form_data()) return ErrorResponse(415, "Send JSON.");
-  std::string body;
-  size_t received = 0;
-  const bool whole = read([&](const char* bytes, size_t count) {
-    if (body.size() <= kMaxBodyBytes) body.append(bytes, count);
-    received += count;
-    return received <= kMaxDiscardedBytes;
-  });
-  if (!whole && received <= kMaxBodyBytes) return ErrorResponse(400, "The request was cut short.");
-  return Ask(served, in, std::move(body));
-}
-
-void Route(httplib::Server& server, const Served& served) {
-  server.set_pre_routing_handler([&served](const httplib::Request& in, httplib::Response& out) {
-    if (in.method == "POST" || in.method == "PUT") return Handled::Unhandled;
-    Send(Ask(served, in, ""), out);
-    return Handled::Handled;
-  });
-  const auto withBody = [&served](const httplib::Request& in, httplib::Response& out,
-                                  const httplib::ContentReader& read) {
-    Send(ReadAndAsk(served, in, read), out);
-  };
-  server.Post("[^]*", withBody).Put("[^]*", withBody);
-  server.set_error_handler([](const httplib::Request&, httplib::Response& out) {
-    if (out.body.empty()) Send(ErrorResponse(out.status, "The request could not be read."), out);
-  });
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
-  if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-  if (!server->is_valid()) {
+std::optional<asio::ssl::context> MakeTls(const ServerOptions& options) {
+  if (options.certificate.empty()) return std::nullopt;
+  std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
+  boost::system::error_code error;
+  tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_compression);
+  SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+  tls->use_certificate_chain_file(options.certificate, error);
+  if (!error) tls->use_private_key_file(options.key, asio::ssl::context::pem, error);
+  if (error || SSL_CTX_check_private_key(tls->native_handle()) != 1) {
     throw std::runtime_error("can't use the certificate " + options.certificate + " with the key " +
                              options.key);
   }
-  return server;
+  return tls;
+}
+
+tcp::endpoint Endpoint(asio::io_context& io, const ServerOptions& options) {
+  boost::system::error_code error;
+  const auto found =
+      tcp::resolver(io).resolve(options.host, std::to_string(options.port),
+                                tcp::resolver::passive | tcp::resolver::numeric_service, error);
+  if (error || found.empty()) throw std::runtime_error("can't find the address " + options.host);
+  return *found.begin();
+}
+
+/// One for each core that the process may run on, up to the most.
+int NetworkThreads() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(usable, 1, kMostNetworkThreads);
 }
 
 }  // namespace
 
-HttpServer::HttpServer(BackupService& service, const ServerOptions& options)
-    : served{service, options.trustedProxies}, server(MakeServer(options)) {
-  Route(*server, served);
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  server->set_tcp_nodelay(true);
-  // An idle connection would hold a worker, and the rest of a refused body must not be read as a request.
-  server->set_keep_alive_max_count(1);
+struct HttpServer::Transport {
+  Transport(BackupService& service, const ServerOptions& options)
+      : served{service, options.trustedProxies},
+        tls(MakeTls(options)),
+        line{served, workers, tls ? &*tls : nullptr, options.headerTime, options.silence} {
+    boost::system::error_code error;
+    const tcp::endpoint endpoint = Endpoint(io, options);
+    acceptor.open(endpoint.protocol(), error);
+    // Without SO_REUSEPORT, so that a second server can't share the port and take half of the players.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+      throw std::runtime_error("can't listen on " + options.host + " port " + std::to_string(options.port));
+    }
+    Accept();
+    for (int i = 0; i < NetworkThreads(); ++i) network.emplace_back([this] { io.run(); });
+  }
 
+  ~Transport() {
+    io.stop();
+    for (std::thread& thread : network) thread.join();
+    // What workers are answering is finished; what waits for one is dropped with its connection.
+    workers.stop();
+    workers.join();
+  }
+
+  void Accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted) return;
+      if (!error) {
+        Serve(std::move(socket), line);
+        return Accept();
+      }
+      pause.expires_after(kAcceptPause);
+      pause.async_wait([this](boost::system::error_code) { Accept(); });
+    });
+  }
+
+  const Served served;
+  std::optional<asio::ssl::context> tls;
+  asio::io_context io;
+  asio::thread_pool workers{kWorkers};
+  const Line line;
+  tcp::acceptor acceptor{io};
+  asio::steady_timer pause{io};
+  std::vector<std::thread> network;
+};
+
+HttpServer::HttpServer(BackupService& service, const ServerOptions& options)
+    : transport(std::make_unique<Transport>(service, options)) {
   const std::string host =
       options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
-  url = (options.certificate.empty() ? "http://" : "https://") + host + ":" + std::to_string(Bind(options));
-  listener = std::thread([this] { server->listen_after_bind(); });
-  while (!server->is_running()) std::this_thread::yield();
+  url = (options.certificate.empty() ? "http://" : "https://") + host + ":" +
+        std::to_string(transport->acceptor.local_endpoint().port());
 }
 
-HttpServer::~HttpServer() {
-  server->stop();
-  listener.join();
-}
-
-int HttpServer::Bind(const ServerOptions& options) {
-  // The library's default would let a second server share the port and take half of the players.
-  server->set_socket_options([this](int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    listeningSocket = socket;
-  });
-  const int port = options.port == 0 ? server->bind_to_any_port(options.host) : options.port;
-  if (port < 0 || (options.port != 0 && !server->bind_to_port(options.host, port))) {
-    throw std::runtime_error("can't listen on " + options.host + " port " + std::to_string(options.port));
-  }
-  listen(listeningSocket, SOMAXCONN);  // The library queues only five callers.
-  return port;
-}
+HttpServer::~HttpServer() = default;
 
 }  // namespace vm::cloud

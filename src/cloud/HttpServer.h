@@ -1,15 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cloud/BackupService.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace vm::cloud {
 
@@ -19,16 +15,18 @@ struct ServerOptions {
   std::string certificate;  // PEM files. With them the server speaks HTTPS.
   std::string key;
   std::vector<std::string> trustedProxies;  // Whose X-Forwarded-For names the caller.
-};
-
-/// What the routes answer with.
-struct Served {
-  BackupService& service;
-  std::vector<std::string> trustedProxies;
+  // A connection is closed when its headers aren't all in this long after it opened, or when it sends
+  // nothing for the silence, midway through a body or while the server waits for it to take its answer.
+  std::chrono::milliseconds headerTime = std::chrono::seconds(20);
+  std::chrono::milliseconds silence = std::chrono::seconds(20);
 };
 
 /// Serves a backup service over HTTP or HTTPS, on threads of its own, for as long as it lives. While the
 /// database can't be reached it answers 503, with a time to try again after.
+///
+/// One request to a connection. Its bytes are read, and its answer written, by a few threads that wait on
+/// every connection at once; only a request that has all come in takes one of the workers, so a slow client
+/// keeps nobody else waiting.
 class HttpServer {
  public:
   /// Throws std::runtime_error when the port or the certificate can't be used.
@@ -38,13 +36,10 @@ class HttpServer {
   const std::string& Url() const { return url; }
 
  private:
-  int Bind(const ServerOptions& options);
+  struct Transport;
 
-  const Served served;
-  std::unique_ptr<httplib::Server> server;
-  int listeningSocket = -1;
+  std::unique_ptr<Transport> transport;
   std::string url;
-  std::thread listener;
 };
 
 }  // namespace vm::cloud

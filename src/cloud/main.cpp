@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -97,7 +99,16 @@ std::unique_ptr<vm::cloud::Database> OpenDatabase(const Arguments& arguments) {
   return std::make_unique<vm::cloud::PostgresDatabase>(arguments.database);
 }
 
+/// Each connection takes a file descriptor, and the usual allowance of 1024 is soon spent.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void ServeUntilStopped(const Arguments& arguments) {
+  RaiseFileLimit();
   // Blocked before any thread starts, so that only the wait below sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Certificate.h"
 #include "support/HttpPlayer.h"
+#include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
 #include "support/TestStore.h"
 
@@ -73,6 +75,41 @@ TEST_P(HttpServerTest, RefusesOversizedBodiesHoweverTheyArePackedAndATakenPort) 
   }
   const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
   EXPECT_THROW(HttpServer(service, {.port = port}), std::runtime_error);
+}
+
+TEST(HttpServer, RefusesABodyOverTheLimitFromItsDeclaredLengthOrOnceItPassesItAndTheClientHearsSo) {
+  const TestStore store(StoreKind::SQLite);
+  BackupService service(store.Open());
+  const TempFolder folder;
+  const Certificate tls(folder.Path());
+  const std::string part(64 * 1024, 'x');
+  const auto sendChunks = [&part](size_t offset, httplib::DataSink& sink) {
+    return offset < 2 * kMaxBodyBytes ? sink.write(part.data(), part.size()) : (sink.done(), true);
+  };
+  for (const bool secure : {false, true}) {
+    const HttpServer server(
+        service, secure ? ServerOptions{.certificate = tls.certificate, .key = tls.key} : ServerOptions{});
+    HttpPlayer player(server.Url(), secure ? "/signin" : "/signup", "a@b.test", "", tls.certificate);
+    if (!secure) {  // Told before a byte of the body is sent, where one that fits is asked for.
+      const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+      const std::string head = "PUT " + player.path + " HTTP/1.1\r\nAuthorization: Bearer " + player.token +
+                               "\r\nExpect: 100-continue\r\n";
+      LoopbackSocket early(port), asking(port);
+      early.Send(head + "Content-Length: 36000000\r\n\r\n");
+      EXPECT_TRUE(early.ReadHeaders().starts_with("HTTP/1.1 413")) << "declared";
+      const std::string record = R"({"data":"asked first"})";
+      asking.Send(head + "Content-Length: " + std::to_string(record.size()) + "\r\n\r\n");
+      EXPECT_TRUE(asking.ReadHeaders().starts_with("HTTP/1.1 100")) << "asked";
+      asking.Send(record);
+      EXPECT_TRUE(asking.ReadHeaders().starts_with("HTTP/1.1 200")) << "asked";
+    }
+    // A client that sends all of it anyway, and reads only then, still gets its answer, not a reset.
+    EXPECT_EQ(player.Upload(std::string(9 * kMaxBodyBytes, 'x')), 413) << secure;
+    const auto chunked = player.http.Put(player.path, sendChunks, kJson);
+    EXPECT_EQ(chunked ? chunked->status : 0, 413) << secure;
+    EXPECT_EQ(player.Upload("still mine"), 200) << secure;
+    EXPECT_EQ(player.Download(), "still mine") << secure;
+  }
 }
 
 TEST_P(HttpServerTest, TheForwardedAddressCountsOnlyFromATrustedProxy) {

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "cloud/HttpServer.h"
+#include "support/Certificate.h"
 #include "support/DeviceTest.h"
 
 namespace vm {
@@ -79,12 +80,7 @@ TEST_F(CloudClientTest, PlainHttpGoesOnlyToLoopback) {
 }
 
 TEST_F(CloudClientTest, ACertificateMustBeTrustedAndNameTheHost) {
-  const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
-  const std::string make =
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-      "-addext subjectAltName=IP:127.0.0.1 -out '" +
-      certificate + "' -keyout '" + key + "' 2>/dev/null";
-  ASSERT_EQ(std::system(make.c_str()), 0);
+  const auto [certificate, key] = Certificate(folder.Path());
   cloud::BackupService service(folder / "server");
   const cloud::HttpServer named(service, {.certificate = certificate, .key = key});
   const cloud::HttpServer other(service, {.host = "127.0.0.2", .certificate = certificate, .key = key});

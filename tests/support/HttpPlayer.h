@@ -22,19 +22,22 @@ inline void ComeFrom(httplib::Client& http, const std::string& loopbackAddress) 
   });
 }
 
-/// A signed-in client that speaks plain HTTP, by default from 127.0.0.1.
+/// A signed-in client, by default from 127.0.0.1.
 struct HttpPlayer {
+  /// From that loopback address, and over HTTPS trusting only the certificate in that file.
   HttpPlayer(const std::string& url, const std::string& door, const std::string& email,
-             const std::string& from = "")
+             const std::string& from = "", const std::string& trusted = "")
       : http(url) {
     if (!from.empty()) ComeFrom(http, from);
+    if (!trusted.empty()) http.set_ca_cert_path(trusted.c_str());
     http.set_read_timeout(120);  // Sign-ups queue for hashing, and on a busy machine outlast the default.
     const auto answer =
         http.Post(door, nlohmann::json{{"email", email}, {"password", "secret"}}.dump(), kJson);
     EXPECT_TRUE(answer) << httplib::to_string(answer.error());
     const nlohmann::json user = nlohmann::json::parse(answer ? answer->body : "{}");
     path = cloud::RecordPath(user.value("uid", ""));
-    http.set_bearer_token_auth(user.value("token", ""));
+    token = user.value("token", "");
+    http.set_bearer_token_auth(token);
   }
 
   int Upload(const std::string& data) {
@@ -49,6 +52,7 @@ struct HttpPlayer {
 
   httplib::Client http;
   std::string path;
+  std::string token;
 };
 
 }  // namespace vm

@@ -11,6 +11,6 @@ for i in "${!floors[@]}"; do
   if [ -n "$above" ] && grep -rnE "#include \"($above)/" "${floors[i]}"; then status=1; fi
 done
 if grep -rnE '#include ("game/home/|<SDL|<sqlite3|<httplib|<sodium|<pugixml)' game/battle; then status=1; fi
-if grep -rnE '#include (<SDL|<sqlite3|<libpq|<httplib|<sodium|<pugixml|"engine/art/Surface|"cloud/)' game; then status=1; fi
+if grep -rnE '#include (<SDL|<sqlite3|<libpq|<httplib|<boost|<sodium|<pugixml|"engine/art/Surface|"cloud/)' game; then status=1; fi
 grep -rE --include='*.h' '^#include "' . | sed -E 's|^\./(.*):#include "(.*)".*|\1 \2|' | tsort >/dev/null || status=1
 exit $status

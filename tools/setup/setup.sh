@@ -3,7 +3,7 @@
 PLAY_PACKAGES=(
   g++ cmake ninja-build pkg-config ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
-  libsqlite3-dev libpq-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsodium-dev libglib2.0-bin
+  libsqlite3-dev libpq-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libboost1.81-dev libssl-dev zlib1g-dev libsodium-dev libglib2.0-bin
   fonts-noto-cjk fonts-noto-color-emoji
   abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
 )

@@ -1,8 +1,10 @@
 // Requests a second that the backup service answers for a mix of sign-ins, uploads and downloads: one process
 // on SQLite, then 1, 2 and 4 processes on one PostgreSQL database, each process pinned to a core of its own.
-// The load comes from the cores that are left, as from the players of many machines.
+// The load comes from the cores that are left, as from the players of many machines. Each server program is
+// measured in turn on each setup, so that they meet the same machine; then the memory that one process takes
+// to hold many idle connections.
 //
-//   vellumark-cloud-bench BIN_FOLDER DATABASE_URL [SECONDS]
+//   vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...
 
 #include <httplib.h>
 #include <sched.h>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "support/Exec.h"
+#include "support/LoopbackSocket.h"
 
 namespace {
 
@@ -35,10 +38,18 @@ constexpr size_t kRecordBytes = 16 * 1024;
 // Of each ten requests: one sign-in, four uploads, five downloads.
 constexpr int kMixLength = 10;
 constexpr int kUploadsInMix = 4;
+constexpr int kIdleConnections = 1000;
+constexpr auto kSettling = std::chrono::seconds(2);  // For the server to take every connection in.
 
 struct Setup {
   const char* store;
   int processes;
+};
+
+/// A server program, and what the table calls it.
+struct Program {
+  std::string name;
+  std::string path;
 };
 
 /// A server process on a core of its own, stopped when this goes.
@@ -72,6 +83,17 @@ class PinnedServer {
     stat >> user >> system;
     return static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
   }
+
+  /// A number from the process's status, in the unit that it comes in there.
+  long Status(const std::string& name) const {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
+    }
+    return 0;
+  }
+
+  uint16_t Port() const { return static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))); }
 
   std::string url;
 
@@ -198,7 +220,7 @@ Figures Load(const Servers& servers, const std::string& prefix, double seconds) 
           (CpuSeconds() - cpuBefore) / elapsed};
 }
 
-Figures Measure(const Setup& setup, const std::string& bin, const std::string& database, double seconds) {
+Figures Measure(const Setup& setup, const Program& program, const std::string& database, double seconds) {
   char folder[] = "/tmp/vellumark-bench-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder");
   const bool sqlite = std::string(setup.store) == "SQLite";
@@ -211,14 +233,89 @@ Figures Measure(const Setup& setup, const std::string& bin, const std::string& d
                                               sqlite ? folder : database};
   Servers servers;
   for (int core = 0; core < setup.processes; ++core) {
-    servers.push_back(std::make_unique<PinnedServer>(bin + "/vellumark-cloud", arguments, core));
+    servers.push_back(std::make_unique<PinnedServer>(program.path, arguments, core));
   }
-  const std::string prefix =
-      std::string(setup.store) + std::to_string(setup.processes) + "-" + std::to_string(getpid()) + "-";
+  const std::string prefix = program.name + "-" + setup.store + std::to_string(setup.processes) + "-" +
+                             std::to_string(getpid()) + "-";
   const Figures figures = Load(servers, prefix, seconds);
   servers.clear();
   std::filesystem::remove_all(folder);
   return figures;
+}
+
+struct Memory {
+  long restingKb = 0;
+  long holdingKb = 0;
+  long threads = 0;
+  int held = 0;  // The connections still open when the memory was read.
+};
+
+/// The resident memory of one process on SQLite, at rest and with many connections that send nothing.
+Memory IdleMemory(const Program& program) {
+  char folder[] = "/tmp/vellumark-bench-XXXXXX";
+  if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder");
+  Memory memory;
+  {
+    const PinnedServer server(program.path, {"--port", "0", "--data", folder}, 0);
+    std::this_thread::sleep_for(kSettling);
+    memory.restingKb = server.Status("VmRSS");
+    std::vector<std::unique_ptr<vm::LoopbackSocket>> idle;
+    for (int i = 0; i < kIdleConnections; ++i) {
+      idle.push_back(std::make_unique<vm::LoopbackSocket>(server.Port(), 1 + i));
+    }
+    std::this_thread::sleep_for(kSettling);
+    memory.holdingKb = server.Status("VmRSS");
+    memory.threads = server.Status("Threads");
+    memory.held = std::ranges::count_if(idle, [](const auto& line) { return line->IsOpen(); });
+  }
+  std::filesystem::remove_all(folder);
+  return memory;
+}
+
+/// One client socket for each idle connection, and more.
+void RaiseFileLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::vector<Program> ReadPrograms(char** words, int count) {
+  std::vector<Program> programs;
+  for (int i = 0; i < count; ++i) {
+    const std::string word = words[i];
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) throw std::invalid_argument("a program is NAME=PATH, not " + word);
+    programs.push_back({word.substr(0, equals), word.substr(equals + 1)});
+  }
+  return programs;
+}
+
+void PrintSpeed(const std::vector<Program>& programs, const std::vector<Setup>& setups,
+                const std::vector<std::vector<Figures>>& figures) {
+  std::printf("%-8s %-11s %9s %11s %10s %10s %8s %12s %12s %10s\n", "server", "store", "processes",
+              "requests/s", "vs one PG", "vs first", "refused", "server busy", "server ms/r", "load cores");
+  for (size_t p = 0; p < programs.size(); ++p) {
+    for (size_t i = 0; i < setups.size(); ++i) {
+      const Figures& row = figures[p][i];
+      // The server's CPU time for each request answered.
+      const double cpuMs = row.serverBusy * setups[i].processes / row.perSecond * 1000;
+      std::printf("%-8s %-11s %9d %11.0f %9.2fx %9.2fx %8ld %11.0f%% %12.2f %10.2f\n",
+                  programs[p].name.c_str(), setups[i].store, setups[i].processes, row.perSecond,
+                  row.perSecond / figures[p][1].perSecond, row.perSecond / figures[0][i].perSecond,
+                  row.refused, row.serverBusy * 100, cpuMs, row.loadCores);
+    }
+  }
+}
+
+void PrintMemory(const std::vector<Program>& programs, const std::vector<Memory>& memory) {
+  std::printf("\n%-8s %14s %28s %8s %6s\n", "server", "at rest (MB)",
+              ("with " + std::to_string(kIdleConnections) + " idle connections (MB)").c_str(), "threads",
+              "held");
+  for (size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%-8s %14.1f %28.1f %8ld %6d\n", programs[p].name.c_str(), memory[p].restingKb / 1024.0,
+                memory[p].holdingKb / 1024.0, memory[p].threads, memory[p].held);
+  }
 }
 
 /// Keeps the load generator, and what it starts, off the servers' cores.
@@ -235,21 +332,24 @@ void KeepOffServerCores() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "Usage: vellumark-cloud-bench BIN_FOLDER DATABASE_URL [SECONDS]\n";
+  if (argc < 4) {
+    std::cerr << "Usage: vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...\n";
     return 2;
   }
-  const double seconds = argc > 3 ? std::stod(argv[3]) : 10;
+  const double seconds = std::stod(argv[2]);
+  const std::vector<Program> programs = ReadPrograms(argv + 3, argc - 3);
   KeepOffServerCores();
-  const Setup setups[] = {
+  RaiseFileLimit();
+  const std::vector<Setup> setups = {
       {"SQLite", 1}, {"PostgreSQL", 1}, {"PostgreSQL", 2}, {"PostgreSQL", kMostProcesses}};
-  std::vector<Figures> figures;
-  for (const Setup& setup : setups) figures.push_back(Measure(setup, argv[1], argv[2], seconds));
-  std::printf("%-11s %9s %11s %10s %8s %12s %10s\n", "store", "processes", "requests/s", "vs one PG",
-              "refused", "server busy", "load cores");
-  for (size_t i = 0; i < figures.size(); ++i) {
-    std::printf("%-11s %9d %11.0f %9.2fx %8ld %11.0f%% %10.2f\n", setups[i].store, setups[i].processes,
-                figures[i].perSecond, figures[i].perSecond / figures[1].perSecond, figures[i].refused,
-                figures[i].serverBusy * 100, figures[i].loadCores);
+  std::vector<std::vector<Figures>> figures(programs.size());
+  for (const Setup& setup : setups) {
+    for (size_t p = 0; p < programs.size(); ++p) {
+      figures[p].push_back(Measure(setup, programs[p], argv[1], seconds));
+    }
   }
+  std::vector<Memory> memory;
+  for (const Program& program : programs) memory.push_back(IdleMemory(program));
+  PrintSpeed(programs, setups, figures);
+  PrintMemory(programs, memory);
 }

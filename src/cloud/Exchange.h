@@ -1,0 +1,28 @@
+#pragma once
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <string>
+#include <vector>
+
+#include "cloud/BackupService.h"
+
+namespace vm::cloud {
+
+using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
+using HttpResponse = boost::beast::http::response<boost::beast::http::string_body>;
+
+/// Whom the requests go to.
+struct Served {
+  BackupService& service;
+  std::vector<std::string> trustedProxies;
+};
+
+/// The service's answer to a request that has all come in from the peer address. Blocks for as long as the
+/// service takes: it runs on a worker.
+HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer);
+
+/// The response as it goes on the wire. Each connection serves one request, so each answer closes it.
+HttpResponse ToHttp(const Response& response);
+
+}  // namespace vm::cloud
