@@ -32,6 +32,7 @@ TEST(RichText, TagsShapeTheLettersAndAnythingElseShows) {
   EXPECT_EQ(letters[1].color, std::nullopt);
   EXPECT_EQ(letters[1].size, 48);
   EXPECT_EQ(letters[2].size, 0);
+  EXPECT_EQ(WriteUtf8(U"a\u00e9\u5b57\U0001f381"), "a\xc3\xa9\xe5\xad\x97\xf0\x9f\x8e\x81");
 }
 
 TEST(TextBlock, WrapsThenShrinksThenOverflows) {
@@ -146,6 +147,8 @@ TEST(TextBlock, BreaksJapaneseBetweenPhrases) {
        {U"3枚の", U"5日間、", U"2時間だけ", U"もらえる。", U"カードが"}},
       {"その頁にある日、黒いしみが落ちた。さあ、実際に戦ってみよう！",
        {U"落ちた。", U"戦ってみよう！", U"ある日、"}},
+      {"2時間ごとに無料で3枚。引くほど中身が良くなる。",
+       {U"2時間ごとに", U"3枚。", U"中身が", U"良くなる。"}},
   };
   for (const auto& [text, whole] : kCases) {
     std::u32string letters;

@@ -20,6 +20,7 @@ struct Letter {
 /// between angle brackets shows as it stands, and bytes that are not UTF-8 show as U+FFFD.
 std::vector<Letter> ReadRichText(std::string_view text, bool withTags = true);
 
+/// Characters in UTF-8, as they stand.
 std::string WriteUtf8(std::u32string_view codes);
 
 }  // namespace vm

@@ -165,13 +165,13 @@ TextBlock::Line TextBlock::LineOf(size_t first, size_t end) const {
   return line;
 }
 
-bool TextBlock::EndsPhrase(size_t at) const {
+bool TextBlock::EndsPhrase(size_t at) {
   if (!byPhrase || IsSpace(letters[at - 1].code)) return true;
   if (phraseStarts[at] < 0) phraseStarts[at] = StartsPhrase(codes, at);
   return phraseStarts[at] == 1;
 }
 
-TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
+TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) {
   Line line{first, first}, insideRun;
   breaks.clear();
   for (float pen = 0; line.end < letters.size(); ++line.end) {
@@ -197,7 +197,7 @@ TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
   return line;
 }
 
-size_t TextBlock::BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) const {
+size_t TextBlock::BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) {
   const auto fits = [&](size_t at) {
     const char32_t left = letters[at - 1].code, right = letters[at].code;
     return BreakBetween(left, right) == Break::Free && EndsPhrase(at) &&
