@@ -107,7 +107,10 @@ TEST(TextBlock, KeepsKatakanaWholeAndEndsNoParagraphOnOneOrTwoCharacters) {
 TEST(Phrases, StartWhereTheModelScoresABreak) {
   for (const std::u32string_view marked :
        {U"今日は|天気です。", U"いま|その|頁に|怪物が|落ちた", U"無料で|3枚引ける", U"5日間|待つ",
-        U"2時間後に|戻る", U"中庭で|レッスンだよ。", U"戦ってみよう", U"勝ちだよ！|\n|今日は|天気"}) {
+        U"2時間後に|戻る", U"中庭で|レッスンだよ。", U"戦ってみよう", U"勝ちだよ！|\n|今日は|天気",
+        // A particle that the model leaves alone joins the word before it, or after a stop the word after it.
+        U"思った|ほうへ|走っていいんですか？", U"どこにも|つながらない", U"それって、|もしかして",
+        U"にじみの|尖塔", U"はい、|なりません。"}) {
     std::u32string text;
     std::vector<size_t> starts, expected;
     for (const char32_t code : marked) code == '|' ? expected.push_back(text.size()) : text.push_back(code);

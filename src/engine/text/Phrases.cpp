@@ -19,10 +19,8 @@ int32_t ScoreOf(uint64_t key) {
 /// A character outside the model's plane scores nothing, and neither does a group that holds it.
 char32_t Known(char32_t code) { return code > 0xffff ? 0xffff : code; }
 
-}  // namespace
-
-bool StartsPhrase(std::u32string_view text, size_t at) {
-  if (at == 0 || at >= text.size()) return false;
+/// Whether the model's scores around the break before `text[at]`, inside the text, sum to a break.
+bool ScoresABreak(std::u32string_view text, size_t at) {
   // Three characters before the break and three after; 0 past a line feed or an end of the text.
   std::array<char32_t, 6> w{};
   for (size_t i = 0; i < 3 && at > i && text[at - 1 - i] != '\n'; ++i) w[2 - i] = Known(text[at - 1 - i]);
@@ -41,6 +39,36 @@ bool StartsPhrase(std::u32string_view text, size_t at) {
       sum += ScoreOf(Key(static_cast<Feature>(TW1 + i), w[i], w[i + 1], w[i + 2]));
   }
   return 2 * sum > kTotal;
+}
+
+/// Particles that the model now and then leaves as a phrase of their own, though a particle never stands
+/// alone.
+constexpr std::u32string_view kParticles = U"をがにへとでものはやかねよ";
+/// What may stand before a phrase that opens a sentence or a clause.
+constexpr std::u32string_view kStops = U"、。，．！？…‥」』）】 \u3000\n";
+
+/// Whether the model, or an end of the text or of a paragraph, starts a phrase at `text[at]`.
+bool StartsAlone(std::u32string_view text, size_t at) {
+  return at == 0 || at >= text.size() || text[at - 1] == '\n' || text[at] == '\n' || ScoresABreak(text, at);
+}
+
+bool IsLoneParticle(std::u32string_view text, size_t at) {
+  return kParticles.find(text[at]) != std::u32string_view::npos && StartsAlone(text, at) &&
+         StartsAlone(text, at + 1);
+}
+
+bool FollowsStop(std::u32string_view text, size_t at) {
+  return at == 0 || kStops.find(text[at - 1]) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool StartsPhrase(std::u32string_view text, size_t at) {
+  if (at == 0 || at >= text.size() || !ScoresABreak(text, at)) return false;
+  // A lone particle goes with the word before it ("ほうへ|走って"); after a stop, it rather starts a word
+  // that the model split ("それって、|もしかして", "にじみの").
+  if (IsLoneParticle(text, at)) return FollowsStop(text, at);
+  return !(IsLoneParticle(text, at - 1) && FollowsStop(text, at - 1));
 }
 
 }  // namespace vm
