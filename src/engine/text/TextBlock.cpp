@@ -1,6 +1,7 @@
 #include "engine/text/TextBlock.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 #include <span>
@@ -12,9 +13,18 @@
 namespace vm {
 namespace {
 
-constexpr std::u32string_view kNeverStartsLine =
-    U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
-constexpr std::u32string_view kNeverEndsLine = U"「『（【〔《〈(";
+/// A list of characters, sorted to be searched at every letter.
+template <size_t N>
+constexpr std::array<char32_t, N - 1> Sorted(const char32_t (&list)[N]) {
+  std::array<char32_t, N - 1> sorted{};
+  std::copy_n(list, N - 1, sorted.begin());
+  std::ranges::sort(sorted);
+  return sorted;
+}
+
+constexpr auto kNeverStartsLine =
+    Sorted(U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%");
+constexpr auto kNeverEndsLine = Sorted(U"「『（【〔《〈(");
 constexpr float kGlyphHeight = 1.1f;  // What a lone line needs, in ems.
 constexpr float kCentreToBaseline = 0.37f;
 constexpr float kSlack = 0.5f;
@@ -46,8 +56,8 @@ enum class Break { Never, InsideRun, Free };
 /// katakana, mostly a name, breaks only when it alone is wider than the line. Of the free breaks, those
 /// between phrases are taken first.
 Break BreakBetween(char32_t before, char32_t after) {
-  if (kNeverStartsLine.find(after) != std::u32string_view::npos || IsSpace(after)) return Break::Never;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return Break::Never;
+  if (std::ranges::binary_search(kNeverStartsLine, after) || IsSpace(after)) return Break::Never;
+  if (std::ranges::binary_search(kNeverEndsLine, before)) return Break::Never;
   if (IsKatakana(before) && IsKatakana(after)) return Break::InsideRun;
   return IsSpace(before) || IsWide(before) || IsWide(after) ? Break::Free : Break::Never;
 }
