@@ -215,6 +215,7 @@ Json Pilot::Describe(Node& node) {
   if (auto* text = dynamic_cast<Text*>(&node)) {
     description["text"] = text->GetText();
     description["overflows"] = text->Overflows();
+    description["lines"] = text->Lines();
   }
   if (auto* image = dynamic_cast<Image*>(&node)) description["sprite"] = image->Sprite();
   return description;

@@ -12,6 +12,9 @@ CHECK_PACKAGES=(libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev clang
 
 ICON_PACKAGE=@iconify-json/game-icons@1.2.4
 ICON_SHA256=f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4
+# The scores by which the text engine finds where a Japanese phrase ends.
+PHRASE_PACKAGE=budoux@0.10.4
+PHRASE_SHA256=928321c195fdefd4a482f5fe52c22d243a4947ae50a8c909d2b289c642f6c709
 
 step() { printf '\033[1m==> %s\033[0m\n' "$1" >&2; }
 
@@ -35,15 +38,34 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# pack_checked PACKAGE SHA256 FOLDER: packs the npm package into FOLDER, checks it, and prints the archive's path.
+pack_checked() {
+  local archive
+  mkdir -p "$3" || return
+  archive=$3/$(cd "$3" && npm pack --silent "$1" | tail -n 1) || return
+  sha256sum --check --quiet <<<"$2  $archive" >&2 || return
+  echo "$archive"
+}
+
 fetch_icons() {
   local folder=$root/build/icons archive
   [ ! -f "$folder/icons.json" ] || return 0
   step "Fetching the icon set"
-  mkdir -p "$folder"
-  archive=$folder/$(cd "$folder" && npm pack --silent "$ICON_PACKAGE" | tail -n 1)
-  sha256sum --check --quiet <<<"$ICON_SHA256  $archive"
+  archive=$(pack_checked "$ICON_PACKAGE" "$ICON_SHA256" "$folder")
   tar -xzOf "$archive" package/icons.json >"$folder/icons.partial"
   mv "$folder/icons.partial" "$folder/icons.json"
+}
+
+fetch_phrase_model() {
+  local folder=$root/build/phrases archive
+  [ ! -f "$folder/ja.json" ] || return 0
+  step "Fetching the phrase model"
+  archive=$(pack_checked "$PHRASE_PACKAGE" "$PHRASE_SHA256" "$folder")
+  # The package holds the model as a script that assigns one JSON object; only that object is kept.
+  tar -xzOf "$archive" package/dist/data/models/ja.js | sed -n 's/^exports\.model = \({.*}\);$/\1/p' >"$folder/ja.partial"
+  [ -s "$folder/ja.partial" ] || { step "No model found in $archive"; return 1; }
+  mv "$folder/ja.partial" "$folder/ja.json"
+  rm "$archive"
 }
 
 # build TARGET [CMAKE_OPTION...]

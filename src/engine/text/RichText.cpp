@@ -72,4 +72,27 @@ std::vector<Letter> ReadRichText(std::string_view text, bool withTags) {
   return letters;
 }
 
+std::string WriteUtf8(std::u32string_view codes) {
+  std::string text;
+  for (const char32_t code : codes) {
+    const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
+    if (code < 0x80) {
+      byte(code);
+    } else if (code < 0x800) {
+      byte(0xc0 | code >> 6);
+      byte(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+      byte(0xe0 | code >> 12);
+      byte(0x80 | (code >> 6 & 0x3f));
+      byte(0x80 | (code & 0x3f));
+    } else {
+      byte(0xf0 | code >> 18);
+      byte(0x80 | (code >> 12 & 0x3f));
+      byte(0x80 | (code >> 6 & 0x3f));
+      byte(0x80 | (code & 0x3f));
+    }
+  }
+  return text;
+}
+
 }  // namespace vm

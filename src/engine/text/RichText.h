@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,8 @@ struct Letter {
 /// Reads UTF-8 with <color=...> and <size=...> tags. A stray closing tag shows nothing, anything else
 /// between angle brackets shows as it stands, and bytes that are not UTF-8 show as U+FFFD.
 std::vector<Letter> ReadRichText(std::string_view text, bool withTags = true);
+
+/// Characters in UTF-8, as they stand.
+std::string WriteUtf8(std::u32string_view codes);
 
 }  // namespace vm

@@ -1,17 +1,30 @@
 #include "engine/text/TextBlock.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 #include "engine/text/Fonts.h"
+#include "engine/text/Phrases.h"
 #include "platform/Format.h"
 
 namespace vm {
 namespace {
 
-constexpr std::u32string_view kNeverStartsLine =
-    U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
-constexpr std::u32string_view kNeverEndsLine = U"「『（【〔《〈(";
+/// A list of characters, sorted to be searched at every letter.
+template <size_t N>
+constexpr std::array<char32_t, N - 1> Sorted(const char32_t (&list)[N]) {
+  std::array<char32_t, N - 1> sorted{};
+  std::copy_n(list, N - 1, sorted.begin());
+  std::ranges::sort(sorted);
+  return sorted;
+}
+
+constexpr auto kNeverStartsLine =
+    Sorted(U"。、，．！？：；」』）】〕》〉…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%");
+constexpr auto kNeverEndsLine = Sorted(U"「『（【〔《〈(");
 constexpr float kGlyphHeight = 1.1f;  // What a lone line needs, in ems.
 constexpr float kCentreToBaseline = 0.37f;
 constexpr float kSlack = 0.5f;
@@ -40,10 +53,11 @@ bool IsShown(const Letter& letter) { return !IsSpace(letter.code) && letter.code
 enum class Break { Never, InsideRun, Free };
 
 /// Japanese breaks between any two characters but before closing punctuation and after opening; a run of
-/// katakana, mostly a name, breaks only when it alone is wider than the line.
+/// katakana, mostly a name, breaks only when it alone is wider than the line. Of the free breaks, those
+/// between phrases are taken first.
 Break BreakBetween(char32_t before, char32_t after) {
-  if (kNeverStartsLine.find(after) != std::u32string_view::npos || IsSpace(after)) return Break::Never;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return Break::Never;
+  if (std::ranges::binary_search(kNeverStartsLine, after) || IsSpace(after)) return Break::Never;
+  if (std::ranges::binary_search(kNeverEndsLine, before)) return Break::Never;
   if (IsKatakana(before) && IsKatakana(after)) return Break::InsideRun;
   return IsSpace(before) || IsWide(before) || IsWide(after) ? Break::Free : Break::Never;
 }
@@ -100,11 +114,20 @@ TextBlock::TextBlock(std::string_view text, const TextOptions& options, Vec2 box
     : letters(ReadRichText(text, options.hasTags)), options(options), box(box) {
   const TextStyle& style = options.style;
   const float smallest = style.smallest > 0 ? style.smallest : std::max(12.0f, style.size * 0.6f);
-  for (float size = style.size; !BreakLines() && size > smallest;) {
-    size = std::max(smallest, size - std::max(1.0f, std::floor(size / 16)));
-    shrink = size / style.size;
+  byPhrase = std::ranges::any_of(letters, [](const Letter& letter) { return IsWide(letter.code); });
+  if (byPhrase) {
+    for (const Letter& letter : letters) codes += letter.code;
+    phraseStarts.assign(letters.size(), -1);
   }
-  overflows = extent.x > box.x + kSlack || extent.y > box.y + kSlack;
+  Fit(smallest);
+  const auto fits = [&] { return extent.x <= box.x + kSlack && extent.y <= box.y + kSlack; };
+  // Where whole phrases don't fit even at the smallest size, the text breaks as if it had none. It can't
+  // fit at a larger size if it doesn't at the smallest.
+  if (byPhrase && !fits()) {
+    byPhrase = false;
+    if (BreakLines()) Fit(smallest);
+  }
+  overflows = !fits();
 
   // Texts that look the same share one picture.
   const auto bits = [](Color c) { return c.r << 16 | c.g << 8 | c.b; };
@@ -113,6 +136,15 @@ TextBlock::TextBlock(std::string_view text, const TextOptions& options, Vec2 box
                                        bits(style.color), bits(style.outline), fine(style.size * shrink),
                                        fine(style.outlineWidth), fine(extent.x), fine(extent.y),
                                        options.align, options.hasTags));
+}
+
+void TextBlock::Fit(float smallest) {
+  const TextStyle& style = options.style;
+  shrink = 1;
+  for (float size = style.size; !BreakLines() && size > smallest;) {
+    size = std::max(smallest, size - std::max(1.0f, std::floor(size / 16)));
+    shrink = size / style.size;
+  }
 }
 
 float TextBlock::SizeOf(const Letter& letter) const {
@@ -143,19 +175,30 @@ TextBlock::Line TextBlock::LineOf(size_t first, size_t end) const {
   return line;
 }
 
-TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
-  Line line{first, first}, atLastBreak, insideRun;
+bool TextBlock::EndsPhrase(size_t at) {
+  if (!byPhrase || IsSpace(letters[at - 1].code)) return true;
+  if (phraseStarts[at] < 0) phraseStarts[at] = StartsPhrase(codes, at);
+  return phraseStarts[at] == 1;
+}
+
+TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) {
+  Line line{first, first}, insideRun;
+  breaks.clear();
   for (float pen = 0; line.end < letters.size(); ++line.end) {
     const Letter& letter = letters[line.end];
     const Break kind =
         line.end > first ? BreakBetween(letters[line.end - 1].code, letter.code) : Break::Never;
-    if (kind == Break::Free) atLastBreak = line;
+    if (kind == Break::Free) breaks.push_back(line);
     if (kind == Break::InsideRun) insideRun = line;
     if (letter.code == '\n')
       return {first, line.end + 1, line.width, line.size > 0 ? line.size : SizeOf(letter)};
     const float width = WidthOf(letter);
     if (options.wraps && !IsSpace(letter.code) && line.end > first && pen + width > box.x + kSlack) {
-      if (atLastBreak.end != 0) return atLastBreak;
+      // The phrase model is asked only here, from the end back, and mostly once or twice a line.
+      for (const Line& atBreak : std::views::reverse(breaks)) {
+        if (EndsPhrase(atBreak.end)) return atBreak;
+        if (atBreak.end > insideRun.end) insideRun = atBreak;
+      }
       splitsWord = true;
       return insideRun.end != 0 ? insideRun : line;
     }
@@ -164,10 +207,10 @@ TextBlock::Line TextBlock::LineFrom(size_t first, bool& splitsWord) const {
   return line;
 }
 
-size_t TextBlock::BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) const {
+size_t TextBlock::BreakBackFrom(const Line& before, size_t moved, bool keepsWordsWhole) {
   const auto fits = [&](size_t at) {
     const char32_t left = letters[at - 1].code, right = letters[at].code;
-    return BreakBetween(left, right) == Break::Free &&
+    return BreakBetween(left, right) == Break::Free && EndsPhrase(at) &&
            !(keepsWordsWhole && IsKanji(left) && (IsKanji(right) || IsHiragana(right)));
   };
   size_t at = before.end;
@@ -230,6 +273,18 @@ std::vector<size_t> TextBlock::LineLengths() const {
   std::vector<size_t> lengths;
   for (const Line& line : lines) lengths.push_back(line.end - line.first);
   return lengths;
+}
+
+std::vector<std::string> TextBlock::Lines() const {
+  std::vector<std::string> shown;
+  for (const Line& line : lines) {
+    std::u32string codes;
+    for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {
+      if (letter.code != '\n') codes += letter.code;
+    }
+    shown.push_back(WriteUtf8(codes));
+  }
+  return shown;
 }
 
 Bitmap TextBlock::Paint(int width, int height, float density) const {

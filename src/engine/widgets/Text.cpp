@@ -44,6 +44,11 @@ bool Text::Overflows() {
   return Block().Overflows();
 }
 
+std::vector<std::string> Text::Lines() {
+  Size();
+  return Block().Lines();
+}
+
 Vec2 Text::ContentSize(float width) { return TextBlock(Displayed(), *options, {width, 1e6f}).Extent(); }
 
 void Text::Draw(Canvas& canvas) {

@@ -14,6 +14,8 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
   /// It does not fit even at the smallest size allowed.
   bool Overflows();
+  /// The letters of each line as laid out in its box, without tags.
+  std::vector<std::string> Lines();
 
   std::unique_ptr<Node> Clone() const override { return std::make_unique<Text>(*this); }
   void Configure(Attributes& attributes) override;
