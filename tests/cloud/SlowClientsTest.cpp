@@ -25,16 +25,17 @@ enum class Slowness { kSilent, kDrippingHeaders, kDrippingBody };
 
 struct SlowClient {
   SlowClient(uint16_t port, uint32_t source, Slowness slowness)
-      : line(port, source), slowness(slowness), opened(Clock::now()) {
+      : opened(Clock::now()), line(port, source), slowness(slowness) {
     if (slowness == Slowness::kDrippingHeaders) line.Send("GET / HTTP/1.1\r\nX-Slow: ");
     if (slowness == Slowness::kDrippingBody) {
       line.Send("PUT /users/someone/playerPrefs HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{");
     }
   }
 
+  // Taken before connecting: the server's clock for the headers may start before connect returns here.
+  const Clock::time_point opened;
   LoopbackSocket line;
   const Slowness slowness;
-  const Clock::time_point opened;
   std::optional<Clock::time_point> closed;
 };
 
