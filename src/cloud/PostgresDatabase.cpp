@@ -101,8 +101,8 @@ void CheckDatabaseAddress(const std::string& address) {
   for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
     if (std::string_view(option->keyword) == "password" && option->val && *option->val) {
       throw std::invalid_argument(
-          "the database address must not hold the password: put it in PGPASSWORD, a password file or a "
-          "service file");
+          "the database address must not hold the password: put it in a password file or a service file "
+          "(or PGPASSWORD, which the process's user can read in its environment)");
     }
   }
 }

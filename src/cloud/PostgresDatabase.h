@@ -16,7 +16,7 @@ namespace vm::cloud {
 
 /// The service's tables in a PostgreSQL database that any number of processes share. Each process keeps a
 /// few connections and lends one to each statement. The password comes from where libpq looks for it
-/// (PGPASSWORD, the password file, the service file), never from the address. A statement that gets no
+/// (the password file, the service file, PGPASSWORD), never from the address. A statement that gets no
 /// answer within the patience, or waits that long for a connection, is Unavailable: a database that hangs
 /// or a network that drops everything must not hold the players' requests for good. A connection that the
 /// server ended while it was idle, as a restart does, opens again before it is lent, so that a restarted
