@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "support/HttpPlayer.h"
 #include "support/ScratchDatabase.h"
+#include "support/ServedDatabase.h"
 #include "support/TempFolder.h"
 
 namespace vm::cloud {
@@ -71,8 +72,7 @@ TEST(PostgresFailures, AtTheStartAreOneLineAndAnExitWithoutThePassword) {
 
 TEST(PostgresFailures, WhileRunningAreABusyAnswerWithATimeToRetryUntilTheDatabaseIsBack) {
   const ScratchDatabase database;
-  BackupService service(std::make_unique<PostgresDatabase>(database.Url()));
-  const HttpServer server(service, {});
+  const ServedDatabase server(database);
   HttpPlayer player(server.Url(), "/signup", "a@b.test");
   const std::string name = database.Name();
   database.Run("ALTER DATABASE " + name + " ALLOW_CONNECTIONS false", false);
@@ -101,8 +101,7 @@ void EndServiceSessions(const ScratchDatabase& database) {
 
 TEST(PostgresFailures, ADatabaseThatOnlyReadsIsABusyAnswerToWritesUntilItWritesAgain) {
   const ScratchDatabase database;
-  BackupService service(std::make_unique<PostgresDatabase>(database.Url()));
-  const HttpServer server(service, {});
+  const ServedDatabase server(database);
   HttpPlayer player(server.Url(), "/signup", "a@b.test");
   ASSERT_EQ(player.Upload("before"), 200);
   // As a standby is. The setting is the test database's own, and is dropped with it whatever the outcome.

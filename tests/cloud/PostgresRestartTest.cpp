@@ -9,6 +9,7 @@
 #include "cloud/PostgresDatabase.h"
 #include "support/HttpPlayer.h"
 #include "support/ScratchDatabase.h"
+#include "support/ServedDatabase.h"
 
 namespace vm::cloud {
 namespace {
@@ -72,8 +73,7 @@ std::vector<int> AllAtOnce(const ScratchDatabase& database,
 TEST(PostgresRestarts, EveryConnectionOfAFullPoolServesItsNextRequestOnceTheDatabaseIsBack) {
   const ScratchCluster cluster;
   const ScratchDatabase database(cluster.Folder());
-  BackupService service(std::make_unique<PostgresDatabase>(database.Url()));
-  const HttpServer server(service, {});
+  const ServedDatabase server(database);
   constexpr size_t kPlayers = PostgresDatabase::kConnections;
   std::vector<std::unique_ptr<HttpPlayer>> players;
   for (size_t i = 0; i < kPlayers; ++i) {
@@ -121,8 +121,7 @@ struct Cut {
 
 TEST(PostgresRestarts, AStatementCutOffOnItsWayIsSentAgainOnlyWhereThatDoesNoHarm) {
   const ScratchDatabase database;
-  BackupService service(std::make_unique<PostgresDatabase>(database.Url()));
-  const HttpServer server(service, {});
+  const ServedDatabase server(database);
   HttpPlayer player(server.Url(), "/signup", "a@b.test");
   ASSERT_EQ(player.Upload("first"), 200);
   const Cut cuts[] = {
