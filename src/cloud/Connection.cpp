@@ -23,6 +23,11 @@ using Tls = beast::ssl_stream<beast::tcp_stream>;
 constexpr size_t kHeaderBytes = 16 * 1024;
 constexpr size_t kDrainPart = 64 * 1024;
 
+int64_t MicrosecondsNow() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 /// A fault of the request itself, as opposed to the connection's.
 bool Malformed(const beast::error_code& error) {
   return error.category() == http::make_error_code(http::error::bad_method).category() &&
@@ -90,8 +95,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     if (error) return Close();
     if (!parser.is_done()) return ReadBody();
     Lowest().expires_never();  // The service answers in its own time.
-    asio::post(line.workers, [self = Self()] {
-      HttpResponse answer = Answer(self->line.served, self->parser.get(), self->peer);
+    const int64_t arrived = MicrosecondsNow();
+    asio::post(line.workers, [self = Self(), arrived] {
+      HttpResponse answer = Answer(self->line.served, self->parser.get(), self->peer, arrived);
       asio::post(self->stream.get_executor(),
                  [self, answer = std::move(answer)]() mutable { self->Write(std::move(answer)); });
     });

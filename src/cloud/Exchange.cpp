@@ -73,14 +73,14 @@ std::variant<std::string, Response> Body(const HttpRequest& in) {
   }
 }
 
-Response Ask(const Served& served, const HttpRequest& in, const std::string& peer) {
+Response Ask(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
   const bool withBody = in.method() == http::verb::post || in.method() == http::verb::put;
   try {
     auto body = withBody ? Body(in) : std::string();
     if (const Response* refusal = std::get_if<Response>(&body)) return *refusal;
     const std::string caller = ClientAddress(peer, ForwardedFor(in), served.trustedProxies);
     return served.service.Handle({std::string(in.method_string()), Path(in.target()), BearerToken(in),
-                                  std::move(std::get<std::string>(body)), caller});
+                                  std::move(std::get<std::string>(body)), caller, arrived});
   } catch (const Unavailable& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
     Response busy = ErrorResponse(503, "The server is busy. Try again in a moment.");
@@ -94,8 +94,8 @@ Response Ask(const Served& served, const HttpRequest& in, const std::string& pee
 
 }  // namespace
 
-HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer) {
-  return ToHttp(Ask(served, in, peer));
+HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
+  return ToHttp(Ask(served, in, peer, arrived));
 }
 
 HttpResponse ToHttp(const Response& response) {

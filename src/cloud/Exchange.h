@@ -18,9 +18,9 @@ struct Served {
   std::vector<std::string> trustedProxies;
 };
 
-/// The service's answer to a request that has all come in from the peer address. Blocks for as long as the
-/// service takes: it runs on a worker.
-HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer);
+/// The service's answer to a request that came in whole from the peer address at that moment (microseconds
+/// since 1970). Blocks for as long as the service takes: it runs on a worker.
+HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived);
 
 /// The response as it goes on the wire. Each connection serves one request, so each answer closes it.
 HttpResponse ToHttp(const Response& response);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vm::cloud {
@@ -15,6 +16,8 @@ struct Request {
   std::string token;
   std::string body;
   std::string peer;  // The caller's network address.
+  // When it had all come in, in microseconds since 1970 by the machine's clock; 0 for when it is handled.
+  int64_t arrived = 0;
 };
 
 /// An HTTP status and a JSON body.
