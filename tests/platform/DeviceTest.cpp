@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/WebAddress.h"
 
 namespace vm {
 namespace {
@@ -48,6 +49,30 @@ TEST_F(DeviceTest, APageWithoutASchemeIsUnderTheContentFolder) {
   EXPECT_THAT(device->OpenedPages(), ElementsAre("https://example.org/a?b",
                                                  MatchesRegex("file:///.*/content/pages/our%20terms.html"),
                                                  MatchesRegex("file:///.*/content/pages/news.html#ja")));
+}
+
+TEST(WebAddress, OnlyAnAddressThatAnyoneCanOpenIsPublic) {
+  const std::pair<const char*, bool> kAddresses[] = {
+      {"https://play.example.com/store/apps/details?id=vellumark", true},
+      {"HTTPS://Apps.Example.com:443/app#top", true},
+      {"", false},
+      {"web/download.html", false},
+      {"file:///home/ana/vellumark/web/download.html", false},
+      {"http://example.com/vellumark", false},
+      {"https://localhost/x", false},
+      {"https://shop.localhost/x", false},
+      {"https://printer.local/x", false},
+      {"https://intranet/x", false},
+      {"https://127.0.0.1/x", false},
+      {"https://0x7f.1/x", false},
+      {"https://[::1]/x", false},
+      {"https://ana@example.com/x", false},
+      {"https://example.com:/x", false},
+      {"https:///home/ana", false},
+      {"https://example.com/a\nfile:///home/ana", false},
+      {"https://example.com/a b", false},
+  };
+  for (const auto& [address, isPublic] : kAddresses) EXPECT_EQ(IsPublicAddress(address), isPublic) << address;
 }
 
 TEST_F(DeviceTest, TheManualClockDoesNotDriftOverFrames) {

@@ -3,19 +3,17 @@
 #include <set>
 
 #include "engine/Engine.h"
-#include "game/define/Language.h"
 #include "game/home/AutoBattleManager.h"
 #include "game/home/HomeWindows.h"
 #include "game/rewards/DailyLoginBonus.h"
 #include "game/rewards/MissionWindow.h"
 #include "game/services/SoundManager.h"
+#include "game/services/WebPage.h"
 #include "game/state/Data.h"
 #include "game/state/TimeQuestManager.h"
 #include "game/ui/StageList.h"
-#include "game/ui/Toast.h"
 #include "game/ui/Window.h"
 #include "platform/Device.h"
-#include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
@@ -148,14 +146,8 @@ void TitleManager::XAccount() {
   XIcon.SetActive(false);
 }
 
-void TitleManager::OpenX_URL() { Device::Current().OpenWebPage(socialPage); }
-// Whether a browser opened is more than the device can tell, so the line says where the page is either way.
-void TitleManager::OpenURL() {
-  const std::string& page = Device::Current().OpenWebPage(privacyPage);
-  Toast::Show(Format(Localized("ブラウザが開かないときは、こちらでお読みください：\n{0}",
-                               "If no browser opens, the policy is at\n{0}"),
-                     page));
-}
+void TitleManager::OpenX_URL() { OpenPage(socialPage, kPageIsAt); }
+void TitleManager::OpenURL() { OpenPage(privacyPage, kPolicyIsAt); }
 void TitleManager::PushBanner() { Data::instance->PushBanner(); }
 void TitleManager::MenuPochi() { Prefs::Flush(); }
 

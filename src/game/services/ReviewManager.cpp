@@ -1,13 +1,13 @@
 #include "game/services/ReviewManager.h"
 
-#include "platform/Device.h"
+#include "game/services/WebPage.h"
 #include "platform/Log.h"
 
 namespace vm {
 
 void ReviewManager::ReviewRequest() {
   if (storePage.empty()) return Log::Error("StoreNotFound");
-  Device::Current().OpenWebPage(storePage);
+  OpenPage(storePage, kStorePageIsAt);
 }
 
 }  // namespace vm

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Capture.h"
 #include "game/services/SoundManager.h"
+#include "game/services/WebPage.h"
 #include "platform/Desktop.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
@@ -23,7 +24,7 @@ bool ShareSheet::Open(const std::filesystem::path& picture, const std::string& s
 
 void ShareSheet::OpenPicture() {
   PlaySE(SEName::DecideA);
-  Device::Current().OpenWebPage(pathText.GetText());
+  OpenPage(pathText.GetText(), kPictureIsAt);
 }
 
 void ShareSheet::Close() {
@@ -31,8 +32,18 @@ void ShareSheet::Close() {
   PlaySE(SEName::DecideB);
 }
 
-std::string ScreenShotShareManager::PageAddress(const char* setting) {
-  return FullAddress(Settings().String(setting));
+std::string ScreenShotShareManager::DownloadLines() {
+  std::string lines;
+  for (const char* setting : {"android-page", "ios-page"}) {
+    const std::string address = Settings().String(setting);
+    if (IsPublicAddress(address)) {
+      lines += "\n" + address;
+    } else if (!address.empty()) {
+      Log::Warning(Format("The shared text leaves out {0} \"{1}\": it names no public https:// page.",
+                          setting, address));
+    }
+  }
+  return lines;
 }
 
 Routine ScreenShotShareManager::ShareProcess(std::string text) {

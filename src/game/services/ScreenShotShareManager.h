@@ -32,19 +32,22 @@ class ScreenShotShareManager : public Component {
 
  private:
   Routine ShareProcess(std::string text);
-  std::string PageAddress(const char* setting);
+  /// A line for each download page that the settings name, and only for a public address: a shared text must
+  /// not carry a path of the player's disk.
+  std::string DownloadLines();
 
   ShareSheet& sheet = Ref<ShareSheet>("sheet");
+  const std::string downloadLines = DownloadLines();
   const std::string defaultShareText = "Vellumarkでここまで倒せたよ！ #Vellumark";
   const std::string gachaShareText =
       "今はこのゲームをやってるよ\nカードゲーム「Vellumark」\n#"
-      "Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️\n" +
-      PageAddress("android-page") + "\n" + PageAddress("ios-page");
+      "Vellumark\n\nSSR召喚をゲットしたよ！\n\n⭐️ゲームDLはこちら⭐️" +
+      downloadLines;
   const std::string defaultShareTextEN = "Look how far I got in Vellumark! #Vellumark";
   const std::string gachaShareTextEN =
       "I'm playing the card game \"Vellumark\"\n#Vellumark\n\nI just pulled an SSR!\n\n"
-      "⭐️Get the game here⭐️\n" +
-      PageAddress("android-page") + "\n" + PageAddress("ios-page");
+      "⭐️Get the game here⭐️" +
+      downloadLines;
 };
 
 }  // namespace vm

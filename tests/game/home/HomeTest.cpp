@@ -270,19 +270,57 @@ TEST_P(Tour, TheTopRowClosesUpAsItsGiftsAreClaimed) {
   expectClosedUp(1);
 }
 
-// The pilot, like a device without a browser, opens nothing: the line is all that the player gets.
-TEST_P(Tour, ThePolicySaysWhereItIsWhereNoBrowserOpens) {
-  ReachHome();
-  Press("MenuWindow.OpenWindow");
-  Press("ShowPermissionPanel");
-  Press("OpenURL");
-  const std::string page = Device::Current().OpenedPages().back();
-  EXPECT_TRUE(Shows(page));
-  EXPECT_TRUE(Shows(IsJapanese() ? "ブラウザ" : "browser"));
-  const std::string file = page.substr(0, page.find('#'));
-  ASSERT_TRUE(file.starts_with("file://")) << file;
-  EXPECT_TRUE(std::filesystem::exists(file.substr(std::strlen("file://")))) << file;
-  Inspect("privacy-policy-where");
+// The pilot, like a device without a browser, opens nothing: the line is all that the player gets, so it
+// names the place that was asked for, and that place is there.
+TEST_P(Tour, EveryButtonThatOpensAPageSaysWhereItIsWhereNoBrowserOpens) {
+  const struct {
+    const char* name;
+    Json save;
+    std::vector<const char*>
+        taps;             // From the home screen, or the title for a save that has a prompt to meet.
+    const char* says[2];  // In English, in Japanese.
+  } kButtons[] = {
+      {"policy",
+       Json::object(),
+       {"MenuWindow.OpenWindow", "ShowPermissionPanel", "OpenURL"},
+       {"the policy is at", "こちらでお読みください"}},
+      {"news",
+       Json::object(),
+       {"MenuWindow.OpenWindow", "OpenCreatorPanel", "Tutorial_Window.OpenWindowForX",
+        "TitleManager.OpenX_URL"},
+       {"the page is at", "こちらでお読みください"}},
+      {"story",
+       Json::object(),
+       {"XAccount", "TitleManager.OpenX_URL"},
+       {"the page is at", "こちらでお読みください"}},
+      {"review",
+       {{"LoginDay", 6}},  // The seventh gift, the skin, brings the review prompt.
+       {"OnStartButtonClicked", "OnClaimButtonClicked", "SwitchToNextPanel", "RequestReview"},
+       {"the store page is at", "ストアのページはこちら"}},
+      {"picture",
+       Json::object(),
+       {"MenuWindow.OpenWindow", "ShareHomeScreen", "OpenPicture"},
+       {"the picture is saved at", "こちらに保存してあります"}},
+  };
+  for (const auto& [name, save, taps, says] : kButtons) {
+    SCOPED_TRACE(name);
+    if (std::string_view(taps.front()) == "OnStartButtonClicked") {
+      Launch(LateSave(save));
+    } else {
+      ReachHome(LateSave(save));
+    }
+    for (const char* tap : taps) {
+      Press(tap);
+      Wait(0.5);
+    }
+    const std::string page = Device::Current().OpenedPages().back();
+    EXPECT_TRUE(Shows(page)) << page;
+    EXPECT_TRUE(Shows(says[IsJapanese()])) << says[IsJapanese()];
+    const std::string file = page.substr(0, page.find('#'));
+    ASSERT_TRUE(file.starts_with("file://")) << file;
+    EXPECT_TRUE(std::filesystem::exists(file.substr(std::strlen("file://")))) << file;
+    Inspect(Format("page-where-{0}", name));
+  }
 }
 
 TEST_F(HomeTest, RefusalsAndRepairsAreLoggedAtTheirLevel) {

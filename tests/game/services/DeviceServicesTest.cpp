@@ -1,9 +1,13 @@
+#include "engine/EngineTest.h"
 #include "game/services/AdManager.h"
 #include "game/services/BannerView.h"
+#include "game/services/Components.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/ReviewManager.h"
+#include "game/services/ScreenShotShareManager.h"
 #include "platform/Clock.h"
 #include "platform/ConsentService.h"
+#include "platform/Format.h"
 #include "platform/NotificationService.h"
 #include "support/GameTest.h"
 
@@ -222,9 +226,54 @@ TEST_F(DeviceServicesTest, AShareWritesItsPictureOrLogsWhyNot) {
   EXPECT_TRUE(Shows(picture.string()));
   EXPECT_THAT(Events("log").dump(), HasSubstr("Share result: Shared"));
 
+  // A copy that no store sells names no download page, and no place on the player's disk.
   Call("ScreenShotShareManager", "TweetGachaWithScreenshot");
   Wait(0.1);
-  EXPECT_TRUE(Shows("⭐️\nfile://"));
+  EXPECT_THAT(TextOf("ShareSheet", "shareText"),
+              testing::EndsWith("I just pulled an SSR!\n\n⭐️Get the game here⭐️"));
+}
+
+class ShareTextTest : public EngineTest {
+ protected:
+  ShareTextTest() { AddServiceComponents(catalogue); }
+
+  /// What the sheet shows of the text of a pack draw, with these two settings.
+  std::string DrawText(const std::string& android, const std::string& ios) {
+    Load(Format(R"(<node name="share" component="ScreenShotShareManager" android-page="{0}" ios-page="{1}">
+                     <node ref="sheet" component="ShareSheet" active="false">
+                       <text ref="subjectText"/><text ref="shareText" name="text"/><text ref="pathText"/>
+                     </node>
+                   </node>)",
+                android, ios));
+    Named("share").GetComponent<ScreenShotShareManager>()->TweetGachaWithScreenshot();
+    Pass(0.1);
+    return Named<Text>("text").GetText();
+  }
+};
+
+TEST_F(ShareTextTest, OnlyAPublicStorePageGoesIntoASharedText) {
+  constexpr std::string_view kHeading = "⭐️Get the game here⭐️";
+  const std::string android = "https://play.example.com/store/apps/details?id=vellumark";
+  const std::string ios = "https://apps.example.com/app/vellumark";
+  const struct {
+    std::string android, ios, lines;
+  } kSettings[] = {
+      {android, ios, "\n" + android + "\n" + ios},
+      {"web/download.html", ios, "\n" + ios},
+      {android, "file:///home/ana/vellumark/web/download.html", "\n" + android},
+      {"", "", ""},
+  };
+  for (const auto& [androidPage, iosPage, lines] : kSettings) {
+    SCOPED_TRACE(androidPage + " " + iosPage);
+    const std::string text = DrawText(androidPage, iosPage);
+    EXPECT_TRUE(
+        text.starts_with("I'm playing the card game \"Vellumark\"\n#Vellumark\n\nI just pulled an SSR!"))
+        << text;
+    EXPECT_TRUE(text.ends_with(std::string(kHeading) + lines)) << text;
+  }
+  EXPECT_THAT(complaints,
+              ElementsAre(HasSubstr("android-page \"web/download.html\""),
+                          HasSubstr("ios-page \"file:///home/ana/vellumark/web/download.html\"")));
 }
 
 TEST_P(Tour, DeviceServices) {
