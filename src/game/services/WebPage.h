@@ -20,14 +20,15 @@ class Announcer {
 /// player gets.
 void OpenPage(const std::string& address, const Bilingual& where);
 
-// The lines of the pages that the game opens.
-inline constexpr Bilingual kPageIsAt{"ブラウザが開かないときは、こちらでお読みください：\n{0}",
+// The lines of the pages that the game opens. Each fits on one line of the toast before the address, at any
+// length of the address.
+inline constexpr Bilingual kPageIsAt{"ブラウザが開かないときは、ページはこちら：\n{0}",
                                      "If no browser opens, the page is at\n{0}"};
-inline constexpr Bilingual kPolicyIsAt{"ブラウザが開かないときは、こちらでお読みください：\n{0}",
+inline constexpr Bilingual kPolicyIsAt{"ブラウザが開かないときは、ポリシーはこちら：\n{0}",
                                        "If no browser opens, the policy is at\n{0}"};
-inline constexpr Bilingual kStorePageIsAt{"ブラウザが開かないときは、ストアのページはこちらです：\n{0}",
+inline constexpr Bilingual kStorePageIsAt{"ブラウザが開かないときは、ストアはこちら：\n{0}",
                                           "If no browser opens, the store page is at\n{0}"};
-inline constexpr Bilingual kPictureIsAt{"画像が開かないときは、こちらに保存してあります：\n{0}",
+inline constexpr Bilingual kPictureIsAt{"画像が開かないときは、保存先はこちら：\n{0}",
                                         "If nothing opens, the picture is saved at\n{0}"};
 
 }  // namespace vm

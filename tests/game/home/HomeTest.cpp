@@ -276,31 +276,28 @@ TEST_P(Tour, EveryButtonThatOpensAPageSaysWhereItIsWhereNoBrowserOpens) {
   const struct {
     const char* name;
     Json save;
-    std::vector<const char*>
-        taps;             // From the home screen, or the title for a save that has a prompt to meet.
+    // From the home screen, or from the title for a save that has a prompt to meet on the way.
+    std::vector<const char*> taps;
     const char* says[2];  // In English, in Japanese.
   } kButtons[] = {
       {"policy",
        Json::object(),
        {"MenuWindow.OpenWindow", "ShowPermissionPanel", "OpenURL"},
-       {"the policy is at", "こちらでお読みください"}},
+       {"the policy is at", "ポリシーはこちら"}},
       {"news",
        Json::object(),
        {"MenuWindow.OpenWindow", "OpenCreatorPanel", "Tutorial_Window.OpenWindowForX",
         "TitleManager.OpenX_URL"},
-       {"the page is at", "こちらでお読みください"}},
-      {"story",
-       Json::object(),
-       {"XAccount", "TitleManager.OpenX_URL"},
-       {"the page is at", "こちらでお読みください"}},
+       {"the page is at", "ページはこちら"}},
+      {"story", Json::object(), {"XAccount", "TitleManager.OpenX_URL"}, {"the page is at", "ページはこちら"}},
       {"review",
        {{"LoginDay", 6}},  // The seventh gift, the skin, brings the review prompt.
        {"OnStartButtonClicked", "OnClaimButtonClicked", "SwitchToNextPanel", "RequestReview"},
-       {"the store page is at", "ストアのページはこちら"}},
+       {"the store page is at", "ストアはこちら"}},
       {"picture",
        Json::object(),
        {"MenuWindow.OpenWindow", "ShareHomeScreen", "OpenPicture"},
-       {"the picture is saved at", "こちらに保存してあります"}},
+       {"the picture is saved at", "保存先はこちら"}},
   };
   for (const auto& [name, save, taps, says] : kButtons) {
     SCOPED_TRACE(name);
@@ -313,7 +310,8 @@ TEST_P(Tour, EveryButtonThatOpensAPageSaysWhereItIsWhereNoBrowserOpens) {
       Press(tap);
       Wait(0.5);
     }
-    const std::string page = Device::Current().OpenedPages().back();
+    ASSERT_EQ(Device::Current().OpenedPages().size(), 1u);
+    const std::string page = Device::Current().OpenedPages().front();
     EXPECT_TRUE(Shows(page)) << page;
     EXPECT_TRUE(Shows(says[IsJapanese()])) << says[IsJapanese()];
     const std::string file = page.substr(0, page.find('#'));
