@@ -56,7 +56,7 @@ void Crowd::Run(Clock::duration longest, Until until) {
            !std::ranges::all_of(callers, [&](const auto& caller) { return Settled(*caller, until); }));
 }
 
-bool Crowd::Settled(const Caller& caller, Until until) const {
+bool Crowd::Settled(const Caller& caller, Until until) {
   switch (until) {
     case Until::kSent:
       return caller.closed || caller.sent == Total(caller.request);

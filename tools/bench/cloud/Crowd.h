@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/LoopbackSocket.h"
@@ -64,7 +65,7 @@ class Crowd {
   };
 
   static int Status(const Caller& caller);
-  bool Settled(const Caller& caller, Until until) const;
+  static bool Settled(const Caller& caller, Until until);
   void Send(Caller& caller);
   void Receive(Caller& caller);
 
