@@ -261,11 +261,8 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<Holding> holding;
-  std::vector<LargeRecords> records;
-  for (const Program& program : programs) {
-    holding.push_back(MeasureHolding(program));
-    records.push_back(MeasureLargeRecords(program));
-  }
+  for (const Program& program : programs) holding.push_back(MeasureHolding(program));
+  const std::vector<LargeRecords> records = MeasureLargeRecords(programs);
   PrintSpeed(programs, setups, figures);
   PrintSpeedRows(programs, setups, figures);
   PrintHolding(programs, holding);

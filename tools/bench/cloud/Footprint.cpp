@@ -78,46 +78,52 @@ void HoldStrangers(const PinnedServer& server, Holding& holding) {
   holding.strangersAnswered = strangers.Statuses();
 }
 
-struct Account {
+/// A process of a program on SQLite, and an account in it whose record is as large as can be.
+class RecordKeeper {
+ public:
+  RecordKeeper(const Program& program, const std::string& record)
+      : process(program), http(process.server.url) {
+    http.set_tcp_nodelay(true);
+    http.set_read_timeout(60);
+    http.set_write_timeout(60);
+    const auto answer = http.Post(
+        "/signup", json{{"email", "large@bench.test"}, {"password", "bench"}}.dump(), "application/json");
+    if (!answer || answer->status != 200) throw std::runtime_error("the sign-up for large records failed");
+    const json user = json::parse(answer->body);
+    path = "/users/" + user["uid"].get<std::string>() + "/playerPrefs";
+    token = user["token"];
+    if (!Upload(record)) throw std::runtime_error("a large record couldn't be stored");
+  }
+
+  /// Sends the record whole, and tells whether it was stored.
+  bool Upload(const std::string& record) {
+    const auto answer = http.Put(path, {{"Authorization", "Bearer " + token}}, record, "application/json");
+    return answer && answer->status == 200;
+  }
+
+  const PinnedServer& Server() const { return process.server; }
+
+  std::string Download() const {
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+           "\r\nConnection: close\r\n\r\n";
+  }
+
+ private:
+  const SqliteServer process;
+  httplib::Client http;
   std::string path;
   std::string token;
 };
 
-Account SignUp(httplib::Client& http) {
-  const auto answer = http.Post("/signup", json{{"email", "large@bench.test"}, {"password", "bench"}}.dump(),
-                                "application/json");
-  if (!answer || answer->status != 200) throw std::runtime_error("the sign-up for large records failed");
-  const json user = json::parse(answer->body);
-  return {"/users/" + user["uid"].get<std::string>() + "/playerPrefs", user["token"]};
-}
-
-/// The CPU time of one upload of the record, over several.
-double UploadMs(const PinnedServer& server, httplib::Client& http, const Account& account, int& stored) {
-  const std::string record =
-      json{{"data", std::string(kLargeBodyBytes - std::strlen(R"({"data":""})"), 'A')}}.dump();
-  const httplib::Headers headers = {{"Authorization", "Bearer " + account.token}};
-  const auto upload = [&] {
-    const auto answer = http.Put(account.path, headers, record, "application/json");
-    return answer && answer->status == 200;
-  };
-  if (!upload()) throw std::runtime_error("a large record couldn't be stored");
-  std::this_thread::sleep_for(200ms);  // For what the first left to do.
-  const double before = server.CpuSeconds();
-  for (int i = 0; i < kUploads; ++i) stored += upload();
-  std::this_thread::sleep_for(200ms);
-  return (server.CpuSeconds() - before) / kUploads * 1000;
-}
-
 /// Adds to the figures the memory around downloads of the record, all asked for at once.
-void Download(const PinnedServer& server, const Account& account, LargeRecords& records) {
+void Download(const RecordKeeper& keeper, LargeRecords& records) {
+  const PinnedServer& server = keeper.Server();
   std::this_thread::sleep_for(kSettling);
   records.beforeKb = server.Status("VmRSS");
   server.ResetPeak();
   {
-    const std::vector<Crowd::Request> downloads(
-        kDownloads, {"GET " + account.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                     account.token + "\r\nConnection: close\r\n\r\n"});
-    Crowd players(server.Port(), downloads, "", kDownloadSources);
+    Crowd players(server.Port(), std::vector<Crowd::Request>(kDownloads, {keeper.Download()}), "",
+                  kDownloadSources);
     players.Run(kDownloadsPatience, Crowd::Until::kClosed);
     records.downloaded = players.Answered(200, kLargeBodyBytes);
   }
@@ -157,16 +163,24 @@ Holding MeasureHolding(const Program& program) {
   return holding;
 }
 
-LargeRecords MeasureLargeRecords(const Program& program) {
-  const SqliteServer process(program);
-  httplib::Client http(process.server.url);
-  http.set_tcp_nodelay(true);
-  http.set_read_timeout(60);
-  http.set_write_timeout(60);
-  const Account account = SignUp(http);
-  LargeRecords records;
-  records.uploadMs = UploadMs(process.server, http, account, records.uploadsStored);
-  Download(process.server, account, records);
+std::vector<LargeRecords> MeasureLargeRecords(const std::vector<Program>& programs) {
+  const std::string record =
+      json{{"data", std::string(kLargeBodyBytes - std::strlen(R"({"data":""})"), 'A')}}.dump();
+  std::vector<std::unique_ptr<RecordKeeper>> keepers;
+  for (const Program& program : programs) keepers.push_back(std::make_unique<RecordKeeper>(program, record));
+  std::vector<LargeRecords> records(programs.size());
+  std::vector<double> cpuBefore;
+  std::this_thread::sleep_for(kRound);  // For what the first uploads left to do.
+  for (const auto& keeper : keepers) cpuBefore.push_back(keeper->Server().CpuSeconds());
+  // The programs upload in turns, so that a busy moment of the machine falls on each of them.
+  for (int i = 0; i < kUploads; ++i) {
+    for (size_t p = 0; p < keepers.size(); ++p) records[p].uploadsStored += keepers[p]->Upload(record);
+  }
+  std::this_thread::sleep_for(kRound);
+  for (size_t p = 0; p < keepers.size(); ++p) {
+    records[p].uploadMs = (keepers[p]->Server().CpuSeconds() - cpuBefore[p]) / kUploads * 1000;
+    Download(*keepers[p], records[p]);
+  }
   return records;
 }
 

@@ -21,7 +21,8 @@ struct Holding {
 };
 
 /// What records of 4 MB cost one process on SQLite: the CPU time of an upload sent whole and fast, and the
-/// resident memory before many downloads of it at once, at their height, and after they have gone.
+/// resident memory before many downloads of it at once, at their height, and after they have gone. Each
+/// program has a process of its own on the same core, and they take the uploads in turns.
 struct LargeRecords {
   double uploadMs = 0;
   int uploadsStored = 0;
@@ -32,7 +33,7 @@ struct LargeRecords {
 };
 
 Holding MeasureHolding(const Program& program);
-LargeRecords MeasureLargeRecords(const Program& program);
+std::vector<LargeRecords> MeasureLargeRecords(const std::vector<Program>& programs);
 
 /// Each as the rows of a table in the README.
 void PrintHolding(const std::vector<Program>& programs, const std::vector<Holding>& holding);
