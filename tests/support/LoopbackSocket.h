@@ -52,6 +52,8 @@ class LoopbackSocket {
     return answer;
   }
 
+  int Descriptor() const { return line; }
+
   bool connected = false;
 
  private:

@@ -15,7 +15,7 @@ echo "Building the server of $before" >&2
 mkdir "$work/before"
 git -C "$root" archive "$before" | tar -x -C "$work/before"
 cmake -S "$work/before" -B "$work/before/build" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING >/dev/null
-cmake --build "$work/before/build" -j5 --target vellumark-cloud >/dev/null
+cmake --build "$work/before/build" -j4 --target vellumark-cloud >/dev/null
 
 ulimit -n "$(ulimit -Hn)"  # A thousand idle connections, and the load's own.
 taskset -c "4-$(($(nproc) - 1))" bash "$root/tools/setup/scratch-postgres.sh" start "$work/postgres"

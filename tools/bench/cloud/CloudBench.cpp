@@ -1,34 +1,32 @@
 // Requests a second that the backup service answers for a mix of sign-ins, uploads and downloads: one process
 // on SQLite, then 1, 2 and 4 processes on one PostgreSQL database, each process pinned to a core of its own.
 // The load comes from the cores that are left, as from the players of many machines. Each server program is
-// measured in turn on each setup, so that they meet the same machine; then the memory that one process takes
-// to hold many idle connections.
+// measured in turn on each setup, so that they meet the same machine. Then, for each program, what one
+// process on SQLite holds at rest, with many idle connections and with many unfinished large uploads from
+// strangers, and what records of the largest size cost it: the CPU time of an upload, and the memory around
+// many downloads at once. The tables come out as rows for the README.
 //
 //   vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...
 
 #include <httplib.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "support/Exec.h"
-#include "support/LoopbackSocket.h"
+#include "Footprint.h"
 
 namespace {
 
+using namespace vm::bench;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
@@ -38,78 +36,10 @@ constexpr size_t kRecordBytes = 16 * 1024;
 // Of each ten requests: one sign-in, four uploads, five downloads.
 constexpr int kMixLength = 10;
 constexpr int kUploadsInMix = 4;
-constexpr int kIdleConnections = 1000;
-constexpr auto kSettling = std::chrono::seconds(2);  // For the server to take every connection in.
 
 struct Setup {
   const char* store;
   int processes;
-};
-
-/// A server program, and what the table calls it.
-struct Program {
-  std::string name;
-  std::string path;
-};
-
-/// A server process on a core of its own, stopped when this goes.
-class PinnedServer {
- public:
-  PinnedServer(const std::string& program, const std::vector<std::string>& arguments, int core) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
-    process = fork();
-    if (process == 0) Become(program, arguments, core, pipeEnds[1]);
-    close(pipeEnds[1]);
-    output = fdopen(pipeEnds[0], "r");
-    char address[100] = "";
-    if (fscanf(output, "Listening on %99s", address) != 1)
-      throw std::runtime_error("the server didn't start");
-    url = address;
-  }
-
-  ~PinnedServer() {
-    kill(process, SIGTERM);
-    waitpid(process, nullptr, 0);
-    fclose(output);
-  }
-
-  /// The CPU time that the process has used so far.
-  double CpuSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string field;
-    for (int i = 0; i < 13; ++i) stat >> field;  // The name holds no space.
-    long user = 0, system = 0;
-    stat >> user >> system;
-    return static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
-  }
-
-  /// A number from the process's status, in the unit that it comes in there.
-  long Status(const std::string& name) const {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
-    }
-    return 0;
-  }
-
-  uint16_t Port() const { return static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))); }
-
-  std::string url;
-
- private:
-  [[noreturn]] static void Become(const std::string& program, std::vector<std::string> arguments, int core,
-                                  int out) {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(core, &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
-    dup2(out, STDOUT_FILENO);
-    vm::ExecProgram(program, std::move(arguments));
-  }
-
-  pid_t process = 0;
-  FILE* output = nullptr;
 };
 
 /// One player of the load, who goes to the processes in turn, as a load balancer would send it.
@@ -243,35 +173,6 @@ Figures Measure(const Setup& setup, const Program& program, const std::string& d
   return figures;
 }
 
-struct Memory {
-  long restingKb = 0;
-  long holdingKb = 0;
-  long threads = 0;
-  int held = 0;  // The connections still open when the memory was read.
-};
-
-/// The resident memory of one process on SQLite, at rest and with many connections that send nothing.
-Memory IdleMemory(const Program& program) {
-  char folder[] = "/tmp/vellumark-bench-XXXXXX";
-  if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder");
-  Memory memory;
-  {
-    const PinnedServer server(program.path, {"--port", "0", "--data", folder}, 0);
-    std::this_thread::sleep_for(kSettling);
-    memory.restingKb = server.Status("VmRSS");
-    std::vector<std::unique_ptr<vm::LoopbackSocket>> idle;
-    for (int i = 0; i < kIdleConnections; ++i) {
-      idle.push_back(std::make_unique<vm::LoopbackSocket>(server.Port(), 1 + i));
-    }
-    std::this_thread::sleep_for(kSettling);
-    memory.holdingKb = server.Status("VmRSS");
-    memory.threads = server.Status("Threads");
-    memory.held = std::ranges::count_if(idle, [](const auto& line) { return line->IsOpen(); });
-  }
-  std::filesystem::remove_all(folder);
-  return memory;
-}
-
 /// One client socket for each idle connection, and more.
 void RaiseFileLimit() {
   rlimit limit{};
@@ -308,13 +209,24 @@ void PrintSpeed(const std::vector<Program>& programs, const std::vector<Setup>& 
   }
 }
 
-void PrintMemory(const std::vector<Program>& programs, const std::vector<Memory>& memory) {
-  std::printf("\n%-8s %14s %28s %8s %6s\n", "server", "at rest (MB)",
-              ("with " + std::to_string(kIdleConnections) + " idle connections (MB)").c_str(), "threads",
-              "held");
-  for (size_t p = 0; p < programs.size(); ++p) {
-    std::printf("%-8s %14.1f %28.1f %8ld %6d\n", programs[p].name.c_str(), memory[p].restingKb / 1024.0,
-                memory[p].holdingKb / 1024.0, memory[p].threads, memory[p].held);
+/// The rows of the README's table: each program's requests a second, each later one against the first, and
+/// the last against itself on one PostgreSQL process.
+void PrintSpeedRows(const std::vector<Program>& programs, const std::vector<Setup>& setups,
+                    const std::vector<std::vector<Figures>>& figures) {
+  std::string head = "| store | processes |", rule = "|---|---|";
+  for (const Program& program : programs) head += " requests a second, " + program.name + " |";
+  for (size_t p = 1; p < programs.size(); ++p)
+    head += " " + programs[p].name + " against " + programs[0].name + " |";
+  head += " " + programs.back().name + " against one on PostgreSQL |";
+  for (size_t column = 0; column < 2 * programs.size(); ++column) rule += "---|";
+  std::printf("\n%s\n%s\n", head.c_str(), rule.c_str());
+  const std::vector<Figures>& last = figures.back();
+  for (size_t i = 0; i < setups.size(); ++i) {
+    std::printf("| %s | %d |", setups[i].store, setups[i].processes);
+    for (size_t p = 0; p < programs.size(); ++p) std::printf(" %.0f |", figures[p][i].perSecond);
+    for (size_t p = 1; p < programs.size(); ++p)
+      std::printf(" %.2f× |", figures[p][i].perSecond / figures[0][i].perSecond);
+    std::printf(" %.2f× |\n", last[i].perSecond / last[1].perSecond);
   }
 }
 
@@ -348,8 +260,11 @@ int main(int argc, char** argv) {
       figures[p].push_back(Measure(setup, programs[p], argv[1], seconds));
     }
   }
-  std::vector<Memory> memory;
-  for (const Program& program : programs) memory.push_back(IdleMemory(program));
+  std::vector<Holding> holding;
+  for (const Program& program : programs) holding.push_back(MeasureHolding(program));
+  const std::vector<LargeRecords> records = MeasureLargeRecords(programs);
   PrintSpeed(programs, setups, figures);
-  PrintMemory(programs, memory);
+  PrintSpeedRows(programs, setups, figures);
+  PrintHolding(programs, holding);
+  PrintLargeRecords(programs, records);
 }
