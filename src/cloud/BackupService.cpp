@@ -17,6 +17,7 @@ constexpr size_t kMaxEmailBytes = 254;
 constexpr size_t kMaxPasswordBytes = 1024;
 constexpr size_t kUidBytes = 14;
 constexpr size_t kTokenBytes = 32;
+constexpr int64_t kMicrosecondsInSecond = 1'000'000;
 
 /// The whole body as one JSON value, or a discarded one. The parser would stop reading at a NUL and skip a
 /// byte order mark, and what it didn't read would then be kept. Stops at the second level, so that a body
@@ -170,7 +171,13 @@ Response BackupService::HandleRecord(const Request& request, const std::string& 
     return record ? Response{200, std::move(*record)} : ErrorResponse(404, "This account has no record yet.");
   }
   if (!IsRecord(request.body)) return ErrorResponse(400, "A record is an object with the one text \"data\".");
-  store.WriteRecord(uid, request.body);
+  // An upload that came in before the stored one, and was held up on its way here, isn't written: to its
+  // sender it is as if it had been stored and then replaced by the later one, which it was sent before.
+  if (request.arrived > 0) {
+    store.WriteRecord(uid, request.body, request.arrived, AccountStore::Order::kByArrival);
+  } else {
+    store.WriteRecord(uid, request.body, now() * kMicrosecondsInSecond, AccountStore::Order::kLatest);
+  }
   return {200, "{}"};
 }
 

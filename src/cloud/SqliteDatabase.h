@@ -19,6 +19,7 @@ class SqliteDatabase : public Database {
   Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) override;
 
  private:
+  void AddMissingColumns();
   [[noreturn]] void Fail() const;
 
   std::mutex mutex;

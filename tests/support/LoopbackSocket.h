@@ -52,6 +52,14 @@ class LoopbackSocket {
     return answer;
   }
 
+  /// The port that it was given at this end.
+  uint16_t LocalPort() const {
+    sockaddr_in here{};
+    socklen_t size = sizeof here;
+    getsockname(line, reinterpret_cast<sockaddr*>(&here), &size);
+    return ntohs(here.sin_port);
+  }
+
   bool connected = false;
 
  private:
