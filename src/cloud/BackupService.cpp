@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "cloud/Addresses.h"
 #include "cloud/Secrets.h"
@@ -74,6 +77,32 @@ Response TooSoon(int64_t seconds, const char* text) {
   return refusal;
 }
 
+/// The attempts that one sign-in or sign-up has counted. Only an answer about the credentials is an attempt:
+/// should the request end in an exception instead, as when the database goes while it is handled, they are
+/// taken back.
+class Tally {
+ public:
+  Tally() = default;
+  Tally(const Tally&) = delete;
+  Tally& operator=(const Tally&) = delete;
+  ~Tally() {
+    if (std::uncaught_exceptions() == unwinding) return;
+    for (const auto& [throttle, name] : counted) throttle->TakeBack(name);
+  }
+
+  int64_t Count(Throttle& throttle, const std::string& name, int64_t now) {
+    const int64_t wait = throttle.SecondsShut(name, now);
+    counted.emplace_back(&throttle, name);
+    return wait;
+  }
+  /// The attempts are settled: nothing that fails after this takes them back.
+  void Settle() { counted.clear(); }
+
+ private:
+  const int unwinding = std::uncaught_exceptions();
+  std::vector<std::pair<Throttle*, std::string>> counted;
+};
+
 /// Holds one of a semaphore's places.
 class Turn {
  public:
@@ -123,7 +152,8 @@ Response BackupService::HandleAccount(const Request& request) {
 
 /// Each try costs a hash and may make a row, so one address makes only so many in a while.
 Response BackupService::SignUp(const Credentials& credentials, const std::string& address) {
-  if (const int64_t wait = signUpThrottle.SecondsShut(address, now())) {
+  Tally tally;
+  if (const int64_t wait = tally.Count(signUpThrottle, address, now())) {
     return TooSoon(wait, "Too many sign-ups from this network. Try again later.");
   }
   // Taking turns bounds the memory of hashing.
@@ -139,8 +169,9 @@ Response BackupService::SignUp(const Credentials& credentials, const std::string
 /// stranger down, never the account's owner elsewhere.
 Response BackupService::SignIn(const Credentials& credentials, const std::string& address) {
   const std::string attempt = credentials.email + " from " + address;
-  int64_t wait = addressThrottle.SecondsShut(address, now());
-  if (wait == 0) wait = accountThrottle.SecondsShut(attempt, now());
+  Tally tally;
+  int64_t wait = tally.Count(addressThrottle, address, now());
+  if (wait == 0) wait = tally.Count(accountThrottle, attempt, now());
   if (wait > 0) return TooSoon(wait, "Too many failed sign-ins. Try again in a minute.");
   const Turn turn(hashing);
   const auto account = store.FindAccount(credentials.email);
@@ -150,6 +181,7 @@ Response BackupService::SignIn(const Credentials& credentials, const std::string
   }
   accountThrottle.Forgive(attempt);
   addressThrottle.Refund(address);
+  tally.Settle();
   return IssueToken(account->uid);
 }
 
