@@ -11,12 +11,15 @@ namespace vm::cloud {
 namespace {
 
 /// The tables, made or brought up to date under a lock, because processes that start at once would each try
-/// to.
+/// to. A column is added only where it is missing: altering a table waits for every reader of it, a backup
+/// included, and holds up every later statement on it meanwhile.
 std::string Schema() {
   std::string schema = std::string("BEGIN; SELECT pg_advisory_xact_lock(1610612736);") + kTables;
   for (const AddedColumn& column : kAddedColumns) {
-    schema += std::string("ALTER TABLE ") + column.table + " ADD COLUMN IF NOT EXISTS " + column.name + " " +
-              column.definition + ";";
+    schema += std::string("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_attribute WHERE attrelid = '") +
+              column.table + "'::regclass AND attname = '" + column.name +
+              "' AND NOT attisdropped) THEN ALTER TABLE " + column.table + " ADD COLUMN " + column.name +
+              " " + column.definition + "; END IF; END $$;";
   }
   return schema + "COMMIT;";
 }

@@ -47,14 +47,20 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder) {
   AddMissingColumns();
 }
 
+bool SqliteDatabase::HasColumn(const AddedColumn& column) {
+  const Row found = Run("SELECT count(*) FROM pragma_table_info($1) WHERE name = $2",
+                        {column.table, column.name}, Rerun::kSafe);
+  return found.at(0) != "0";
+}
+
 void SqliteDatabase::AddMissingColumns() {
+  const auto present = [this](const AddedColumn& column) { return HasColumn(column); };
+  if (std::ranges::all_of(kAddedColumns, present)) return;
   // In one transaction that writes, so that of two processes opening an older file at once only one adds
   // them.
   Run("BEGIN IMMEDIATE", {}, Rerun::kUnsafe);
   for (const AddedColumn& column : kAddedColumns) {
-    const Row found = Run("SELECT count(*) FROM pragma_table_info($1) WHERE name = $2",
-                          {column.table, column.name}, Rerun::kSafe);
-    if (found.at(0) != "0") continue;
+    if (present(column)) continue;
     const std::string add =
         std::string("ALTER TABLE ") + column.table + " ADD COLUMN " + column.name + " " + column.definition;
     Run(add.c_str(), {}, Rerun::kUnsafe);

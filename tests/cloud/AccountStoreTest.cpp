@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cloud/PostgresDatabase.h"
 #include "support/TestStore.h"
 
 namespace vm::cloud {
@@ -54,6 +55,15 @@ TEST_P(AccountStoreTest, RecordsOfTheEarlierTablesAreKeptAndCountAsTheEarliest) 
   EXPECT_EQ(store.ReadRecord("u1"), "after");
   store.WriteRecord("u1", "earlier", 0, Order::kByArrival);
   EXPECT_EQ(store.ReadRecord("u1"), "after");
+}
+
+TEST(AccountStoreOnPostgres, AProcessStartsWhileABackupReadsTheRecords) {
+  const ScratchDatabase database;
+  PostgresDatabase{database.Url(), 1};
+  const OwnConnection backup(database);
+  backup.Run(
+      "BEGIN ISOLATION LEVEL REPEATABLE READ; LOCK TABLE records IN ACCESS SHARE MODE");  // As pg_dump.
+  EXPECT_NO_THROW(PostgresDatabase(database.Url(), 1, std::chrono::seconds(2)));
 }
 
 }  // namespace
