@@ -34,8 +34,7 @@ class AccountStore {
     /// held it up on the way.
     kByArrival,
     /// As the latest, for an upload that is handled as it comes in: it is stored whatever the moments say,
-    /// and
-    /// the stored moment never goes back, so that a clock set back costs no upload.
+    /// and the stored moment never goes back, so that a clock set back costs no upload.
     kLatest,
   };
   /// Stores the record with the moment that its upload came in whole, in microseconds since 1970.
