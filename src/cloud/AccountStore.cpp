@@ -3,8 +3,8 @@
 namespace vm::cloud {
 
 // A statement that may have run already is sent again only where that changes nothing: reads, the record's
-// upsert, and dropping what has expired by a given time. Adding an account or a token, and counting
-// attempts, are not.
+// upsert (its moment stays the same), and dropping what has expired by a given time. Adding an account or a
+// token, and counting attempts, are not.
 
 bool AccountStore::AddAccount(const std::string& email, const Account& account) {
   return Select("INSERT INTO accounts VALUES($1, $2, $3) ON CONFLICT DO NOTHING RETURNING uid",
@@ -32,9 +32,16 @@ std::optional<std::string> AccountStore::TokenOwner(const std::string& tokenHash
   return Select("SELECT uid FROM tokens WHERE hash = $1 AND expires > $2", {tokenHash, now}, Rerun::kSafe);
 }
 
-void AccountStore::WriteRecord(const std::string& uid, const std::string& record) {
-  database->Run("INSERT INTO records VALUES($1, $2) ON CONFLICT(uid) DO UPDATE SET record = excluded.record",
-                {uid, record}, Rerun::kSafe);
+void AccountStore::WriteRecord(const std::string& uid, const std::string& record, int64_t arrived,
+                               Order order) {
+  // One statement, so that the comparison and the write are one step whichever process makes them. An upload
+  // of the same moment as the stored one replaces it: sent again after a lost connection, the statement then
+  // stores what it stored the first time.
+  database->Run(
+      "INSERT INTO records(uid, record, arrived) VALUES($1, $2, $3) ON CONFLICT(uid) DO UPDATE SET record = "
+      "excluded.record, arrived = CASE WHEN records.arrived > excluded.arrived THEN records.arrived ELSE "
+      "excluded.arrived END WHERE records.arrived <= excluded.arrived OR $4 = 1",
+      {uid, record, arrived, int64_t{order == Order::kLatest}}, Rerun::kSafe);
 }
 
 std::optional<std::string> AccountStore::ReadRecord(const std::string& uid) {

@@ -28,7 +28,17 @@ class AccountStore {
   void DropExpired(int64_t now);
   std::optional<std::string> TokenOwner(const std::string& tokenHash, int64_t now);
 
-  void WriteRecord(const std::string& uid, const std::string& record);
+  /// How an upload stands among the other uploads of its account.
+  enum class Order : bool {
+    /// By the moment that it came in whole: it is stored only when no upload that came in later is, whatever
+    /// held it up on the way.
+    kByArrival,
+    /// As the latest, for an upload that is handled as it comes in: it is stored whatever the moments say,
+    /// and the stored moment never goes back, so that a clock set back costs no upload.
+    kLatest,
+  };
+  /// Stores the record with the moment that its upload came in whole, in microseconds since 1970.
+  void WriteRecord(const std::string& uid, const std::string& record, int64_t arrived, Order order);
   std::optional<std::string> ReadRecord(const std::string& uid);
 
   /// The attempts under one name in the spell that its first attempt started.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "cloud/Addresses.h"
 #include "cloud/Secrets.h"
@@ -17,6 +20,7 @@ constexpr size_t kMaxEmailBytes = 254;
 constexpr size_t kMaxPasswordBytes = 1024;
 constexpr size_t kUidBytes = 14;
 constexpr size_t kTokenBytes = 32;
+constexpr int64_t kMicrosecondsInSecond = 1'000'000;
 
 /// The whole body as one JSON value, or a discarded one. The parser would stop reading at a NUL and skip a
 /// byte order mark, and what it didn't read would then be kept. Stops at the second level, so that a body
@@ -73,6 +77,32 @@ Response TooSoon(int64_t seconds, const char* text) {
   return refusal;
 }
 
+/// The attempts that one sign-in or sign-up has counted. Only an answer about the credentials is an attempt:
+/// should the request end in an exception instead, as when the database goes while it is handled, they are
+/// taken back.
+class Tally {
+ public:
+  Tally() = default;
+  Tally(const Tally&) = delete;
+  Tally& operator=(const Tally&) = delete;
+  ~Tally() {
+    if (std::uncaught_exceptions() == unwinding) return;
+    for (const auto& [throttle, name] : counted) throttle->TakeBack(name);
+  }
+
+  int64_t Count(Throttle& throttle, const std::string& name, int64_t now) {
+    const int64_t wait = throttle.SecondsShut(name, now);
+    counted.emplace_back(&throttle, name);
+    return wait;
+  }
+  /// The attempts are settled: nothing that fails after this takes them back.
+  void Settle() { counted.clear(); }
+
+ private:
+  const int unwinding = std::uncaught_exceptions();
+  std::vector<std::pair<Throttle*, std::string>> counted;
+};
+
 /// Holds one of a semaphore's places.
 class Turn {
  public:
@@ -122,7 +152,8 @@ Response BackupService::HandleAccount(const Request& request) {
 
 /// Each try costs a hash and may make a row, so one address makes only so many in a while.
 Response BackupService::SignUp(const Credentials& credentials, const std::string& address) {
-  if (const int64_t wait = signUpThrottle.SecondsShut(address, now())) {
+  Tally tally;
+  if (const int64_t wait = tally.Count(signUpThrottle, address, now())) {
     return TooSoon(wait, "Too many sign-ups from this network. Try again later.");
   }
   // Taking turns bounds the memory of hashing.
@@ -138,8 +169,9 @@ Response BackupService::SignUp(const Credentials& credentials, const std::string
 /// stranger down, never the account's owner elsewhere.
 Response BackupService::SignIn(const Credentials& credentials, const std::string& address) {
   const std::string attempt = credentials.email + " from " + address;
-  int64_t wait = addressThrottle.SecondsShut(address, now());
-  if (wait == 0) wait = accountThrottle.SecondsShut(attempt, now());
+  Tally tally;
+  int64_t wait = tally.Count(addressThrottle, address, now());
+  if (wait == 0) wait = tally.Count(accountThrottle, attempt, now());
   if (wait > 0) return TooSoon(wait, "Too many failed sign-ins. Try again in a minute.");
   const Turn turn(hashing);
   const auto account = store.FindAccount(credentials.email);
@@ -149,6 +181,7 @@ Response BackupService::SignIn(const Credentials& credentials, const std::string
   }
   accountThrottle.Forgive(attempt);
   addressThrottle.Refund(address);
+  tally.Settle();
   return IssueToken(account->uid);
 }
 
@@ -170,7 +203,13 @@ Response BackupService::HandleRecord(const Request& request, const std::string& 
     return record ? Response{200, std::move(*record)} : ErrorResponse(404, "This account has no record yet.");
   }
   if (!IsRecord(request.body)) return ErrorResponse(400, "A record is an object with the one text \"data\".");
-  store.WriteRecord(uid, request.body);
+  // An upload that came in before the stored one, and was held up on its way here, isn't written: to its
+  // sender it is as if it had been stored and then replaced by the later one, which it was sent before.
+  if (request.arrived > 0) {
+    store.WriteRecord(uid, request.body, request.arrived, AccountStore::Order::kByArrival);
+  } else {
+    store.WriteRecord(uid, request.body, now() * kMicrosecondsInSecond, AccountStore::Order::kLatest);
+  }
   return {200, "{}"};
 }
 

@@ -20,10 +20,22 @@ inline constexpr char kTables[] = R"(
   CREATE TABLE IF NOT EXISTS accounts(email TEXT PRIMARY KEY, uid TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS tokens(hash TEXT PRIMARY KEY, uid TEXT NOT NULL, expires BIGINT NOT NULL);
   CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires);
-  CREATE TABLE IF NOT EXISTS records(uid TEXT PRIMARY KEY, record TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS records(uid TEXT PRIMARY KEY, record TEXT NOT NULL, arrived BIGINT NOT NULL DEFAULT 0);
   CREATE TABLE IF NOT EXISTS failures(name TEXT PRIMARY KEY, attempts INTEGER NOT NULL, forgotten_at BIGINT NOT NULL);
   CREATE INDEX IF NOT EXISTS failures_by_age ON failures(forgotten_at);
 )";
+
+/// A column that the tables above have gained since they were first made. Each database adds it, in its own
+/// words, to a table of an earlier version that lacks it, keeping the rows as they are.
+struct AddedColumn {
+  const char* table;
+  const char* name;
+  const char* definition;
+};
+inline constexpr AddedColumn kAddedColumns[] = {
+    // When the record's upload had come in whole, in microseconds since 1970; 0 for records from before.
+    {"records", "arrived", "BIGINT NOT NULL DEFAULT 0"},
+};
 
 /// Whether a statement may be sent once more when the connection it went out on breaks before its answer
 /// comes, so that it may have run already. Only where running it twice does no more than running it once: a

@@ -10,9 +10,19 @@
 namespace vm::cloud {
 namespace {
 
-// The tables are made under a lock, because processes that start at once would each try to make them.
-const std::string kSchema =
-    std::string("BEGIN; SELECT pg_advisory_xact_lock(1610612736);") + kTables + "COMMIT;";
+/// The tables, made or brought up to date under a lock, because processes that start at once would each try
+/// to. A column is added only where it is missing: altering a table waits for every reader of it, a backup
+/// included, and holds up every later statement on it meanwhile.
+std::string Schema() {
+  std::string schema = std::string("BEGIN; SELECT pg_advisory_xact_lock(1610612736);") + kTables;
+  for (const AddedColumn& column : kAddedColumns) {
+    schema += std::string("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_attribute WHERE attrelid = '") +
+              column.table + "'::regclass AND attname = '" + column.name +
+              "' AND NOT attisdropped) THEN ALTER TABLE " + column.table + " ADD COLUMN " + column.name +
+              " " + column.definition + "; END IF; END $$;";
+  }
+  return schema + "COMMIT;";
+}
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 using Clock = std::chrono::steady_clock;
@@ -130,8 +140,9 @@ PostgresDatabase::PostgresDatabase(std::string address, size_t connections,
     : address(std::move(address)), mostConnections(connections), patience(patience) {
   CheckDatabaseAddress(this->address);
   Lease first(*this);
-  const auto send = [](PGconn* connection) { return PQsendQuery(connection, kSchema.c_str()); };
-  Exchange(first, send, Rerun::kSafe);  // Each table is made only when it is missing.
+  const std::string schema = Schema();
+  const auto send = [&schema](PGconn* connection) { return PQsendQuery(connection, schema.c_str()); };
+  Exchange(first, send, Rerun::kSafe);  // Each table and column is made only when it is missing.
 }
 
 PostgresDatabase::~PostgresDatabase() = default;

@@ -44,6 +44,28 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder) {
   for (const char* sql : {kSettings, kTables}) {
     if (sqlite3_exec(opened, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
   }
+  AddMissingColumns();
+}
+
+bool SqliteDatabase::HasColumn(const AddedColumn& column) {
+  const Row found = Run("SELECT count(*) FROM pragma_table_info($1) WHERE name = $2",
+                        {column.table, column.name}, Rerun::kSafe);
+  return found.at(0) != "0";
+}
+
+void SqliteDatabase::AddMissingColumns() {
+  const auto present = [this](const AddedColumn& column) { return HasColumn(column); };
+  if (std::ranges::all_of(kAddedColumns, present)) return;
+  // In one transaction that writes, so that of two processes opening an older file at once only one adds
+  // them.
+  Run("BEGIN IMMEDIATE", {}, Rerun::kUnsafe);
+  for (const AddedColumn& column : kAddedColumns) {
+    if (present(column)) continue;
+    const std::string add =
+        std::string("ALTER TABLE ") + column.table + " ADD COLUMN " + column.name + " " + column.definition;
+    Run(add.c_str(), {}, Rerun::kUnsafe);
+  }
+  Run("COMMIT", {}, Rerun::kUnsafe);
 }
 
 Database::Row SqliteDatabase::Run(const char* sql, std::initializer_list<Argument> arguments, Rerun) {

@@ -19,6 +19,8 @@ class SqliteDatabase : public Database {
   Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) override;
 
  private:
+  bool HasColumn(const AddedColumn& column);
+  void AddMissingColumns();
   [[noreturn]] void Fail() const;
 
   std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/TestStore.h"
@@ -14,6 +15,23 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr char kRecord[] = R"({"data":"e30="})";
+
+/// The store's database, failing the statements that `fails` picks for as long as it is set, as a database
+/// does that goes while a request is on its way.
+class Faltering : public Database {
+ public:
+  explicit Faltering(std::unique_ptr<Database> database) : database(std::move(database)) {}
+
+  Row Run(const char* sql, std::initializer_list<Argument> arguments, Rerun rerun) override {
+    if (fails && fails(sql)) throw Unavailable("the database is unavailable");
+    return database->Run(sql, arguments, rerun);
+  }
+
+  std::function<bool(std::string_view sql)> fails;
+
+ private:
+  std::unique_ptr<Database> database;
+};
 
 /// The same cases on each store.
 class BackupServiceTest : public testing::TestWithParam<StoreKind> {
@@ -189,6 +207,42 @@ TEST_P(BackupServiceTest, AStrangerIsSlowedInEveryProcessAndTheOwnerSignsInFromE
   EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", elsewhere).status, 200);
   now += BackupService::kThrottleSeconds;
   EXPECT_EQ(Post("/signin", "owner@b.test", "open sesame", sameHome).status, 200);
+}
+
+TEST_P(BackupServiceTest, AttemptsThatTheDatabaseFailsMidwayCountAgainstNoLimit) {
+  auto database = std::make_unique<Faltering>(store.Open());
+  Faltering& faltering = *database;
+  BackupService process{std::move(database), [this] { return now; }};
+  SignUp("owner@b.test");
+  const auto failingAt = [](std::string_view part) {
+    return [part](std::string_view sql) { return sql.find(part) != std::string_view::npos; };
+  };
+  const auto afterTheCount = [](std::string_view sql) { return !sql.starts_with("INSERT INTO failures"); };
+  const struct {
+    const char* what;
+    const char* door;
+    std::function<bool(std::string_view)> fails;
+    int attempts;
+  } cases[] = {
+      {"finding the account", "/signin", failingAt("FROM accounts"), BackupService::kAttemptsPerAddress + 1},
+      // Then the counts can't be taken back at once either.
+      {"everything but counting", "/signin", afterTheCount, BackupService::kAttemptsPerAddress + 1},
+      {"making the account", "/signup", failingAt("INSERT INTO accounts"),
+       BackupService::kSignUpsPerAddress + 1},
+      {"everything but counting", "/signup", afterTheCount, BackupService::kSignUpsPerAddress + 1},
+  };
+  int network = 0;
+  for (const auto& [what, door, fails, attempts] : cases) {
+    const std::string peer = "198.51.100." + std::to_string(++network);
+    const std::string email = door == std::string_view("/signin") ? "owner@b.test" : "new" + peer + "@b.test";
+    const std::string body = json{{"email", email}, {"password", "open sesame"}}.dump();
+    faltering.fails = fails;
+    for (int i = 0; i < attempts; ++i) {
+      EXPECT_THROW(process.Handle({"POST", door, "", body, peer}), Unavailable) << what << door;
+    }
+    faltering.fails = nullptr;
+    EXPECT_EQ(process.Handle({"POST", door, "", body, peer}).status, 200) << what << door;
+  }
 }
 
 }  // namespace

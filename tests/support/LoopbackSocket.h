@@ -53,6 +53,13 @@ class LoopbackSocket {
   }
 
   int Descriptor() const { return line; }
+  /// The port that it was given at this end.
+  uint16_t LocalPort() const {
+    sockaddr_in here{};
+    socklen_t size = sizeof here;
+    getsockname(line, reinterpret_cast<sockaddr*>(&here), &size);
+    return ntohs(here.sin_port);
+  }
 
   bool connected = false;
 

@@ -20,6 +20,10 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port
   url = address;
 }
 
+void ServerProcess::Signal(int signal) const {
+  if (process > 0) kill(process, signal);
+}
+
 void ServerProcess::Kill() {
   if (process > 0) kill(process, SIGKILL);
   process = 0;

@@ -17,6 +17,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   void Kill();
+  /// Sends it a signal: SIGSTOP and SIGCONT freeze it and let it go on, as a paused machine would.
+  void Signal(int signal) const;
 
   std::string url;
 

@@ -1,5 +1,7 @@
 #include "support/TestStore.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "cloud/PostgresDatabase.h"
@@ -44,6 +46,16 @@ std::string TestStore::Contents() const {
     files.append(std::istreambuf_iterator<char>(in), {});
   }
   return files;
+}
+
+void TestStore::Prepare(const std::string& sql) const {
+  if (scratch) return scratch->Run(sql);
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open((folder.Path() / "accounts.db").c_str(), &opened);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+  if (result != SQLITE_OK || sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sql + ": " + sqlite3_errmsg(opened));
+  }
 }
 
 }  // namespace vm

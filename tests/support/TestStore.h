@@ -30,6 +30,8 @@ class TestStore {
   std::vector<std::string> ServerArguments() const;
   /// Everything that the database holds, as text.
   std::string Contents() const;
+  /// Runs SQL on the data before the service opens it, as an earlier version of the service would have.
+  void Prepare(const std::string& sql) const;
 
  private:
   StoreKind kind;
