@@ -114,11 +114,10 @@ struct HttpServer::Transport {
 
   void Accept() {
     acceptor.async_accept(NextLoop(), [this](boost::system::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
-      if (!error) {
-        Serve(std::move(socket), line);
-        return Accept();
-      }
+      // A connection taken as the door closed is served all the same.
+      if (!error) Serve(std::move(socket), line);
+      if (!acceptor.is_open()) return;
+      if (!error) return Accept();
       pause.expires_after(kAcceptPause);
       pause.async_wait([this](boost::system::error_code error) {
         if (!error) Accept();

@@ -29,15 +29,19 @@ inline int StatusOf(const std::string& answer) {
   return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
 }
 
+/// Lets the test hold as many connections as its hard limit allows.
+inline void RaiseOwnFileLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 /// Callers that each sent one request over a connection of their own, from a loopback address of their own
 /// (the first from 127.0.0.1 plus firstSource), so that no limit of one address meets them.
 struct Crowd {
   Crowd(uint16_t port, int size, const std::string& request, uint32_t firstSource = 1) {
-    // The test holds a connection for each of them.
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
+    RaiseOwnFileLimit();
     for (int i = 0; i < size; ++i) {
       callers.push_back(std::make_unique<LoopbackSocket>(port, firstSource + i));
       sent += callers.back()->connected && callers.back()->Send(request) ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@ namespace vm {
 /// The real server program on a loopback port, by default a free one, killed without warning when this goes.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::vector<std::string>& arguments, int port = 0);
+  /// With a fileLimit, it may open no more than that many files, whatever it asks for.
+  explicit ServerProcess(const std::vector<std::string>& arguments, int port = 0, int fileLimit = 0);
   ~ServerProcess() { Kill(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   void Kill();
+  void Signal(int signal) const;
+  /// Whether it has ended, by itself or from a signal, within the patience.
+  bool AwaitExit(std::chrono::milliseconds patience);
 
   std::string url;
 
