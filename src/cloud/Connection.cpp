@@ -37,9 +37,8 @@ bool Malformed(const beast::error_code& error) {
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Connection(Stream stream, const Line& line) : stream(std::move(stream)), line(line) {
-    beast::error_code error;
-    peer = Socket().remote_endpoint(error).address().to_string();
+  Connection(Stream stream, const Line& line, std::string peer, Occupancy::Slot slot)
+      : stream(std::move(stream)), line(line), peer(std::move(peer)), slot(std::move(slot)) {
     parser.header_limit(kHeaderBytes);
     parser.body_limit(kMaxBodyBytes);
   }
@@ -96,11 +95,20 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     if (!parser.is_done()) return ReadBody();
     Lowest().expires_never();  // The service answers in its own time.
     const int64_t arrived = MicrosecondsNow();
-    asio::post(line.workers, [self = Self(), arrived] {
-      HttpResponse answer = Answer(self->line.served, self->parser.get(), self->peer, arrived);
-      asio::post(self->stream.get_executor(),
-                 [self, answer = std::move(answer)]() mutable { self->Write(std::move(answer)); });
-    });
+    const Lane lane = WaitsForHash(parser.get()) ? Lane::kHashing : Lane::kWork;
+    line.dispatch.Post(lane,
+                       {.arrived = Dispatch::Clock::now(),
+                        .run =
+                            [self = Self(), arrived] {
+                              self->Reply(Answer(self->line.served, self->parser.get(), self->peer, arrived));
+                            },
+                        .refuse = [self = Self()] { self->Reply(ToHttp(Busy())); }});
+  }
+
+  /// From a worker: the answer goes out on the connection's own thread.
+  void Reply(HttpResponse response) {
+    asio::post(stream.get_executor(),
+               [self = Self(), answer = std::move(response)]() mutable { self->Write(std::move(answer)); });
   }
 
   /// Answers without reading the rest: the client may still be sending it.
@@ -156,7 +164,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   Stream stream;
   const Line& line;
-  std::string peer;
+  const std::string peer;
+  const Occupancy::Slot slot;
   beast::flat_buffer buffer;
   http::request_parser<http::string_body> parser;
   std::optional<HttpResponse> answer;
@@ -169,10 +178,18 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 }  // namespace
 
 void Serve(asio::ip::tcp::socket socket, const Line& line) {
+  beast::error_code error;
+  std::string peer = socket.remote_endpoint(error).address().to_string();
+  if (error) return;  // It has gone already.
+  std::optional<Occupancy::Slot> slot = line.occupancy.Enter(peer);
+  if (!slot) return;  // The socket closes as it goes.
   if (line.tls) {
-    std::make_shared<Connection<Tls>>(Tls(std::move(socket), *line.tls), line)->Start();
+    std::make_shared<Connection<Tls>>(Tls(std::move(socket), *line.tls), line, std::move(peer),
+                                      std::move(*slot))
+        ->Start();
   } else {
-    std::make_shared<Connection<Plain>>(Plain(std::move(socket)), line)->Start();
+    std::make_shared<Connection<Plain>>(Plain(std::move(socket)), line, std::move(peer), std::move(*slot))
+        ->Start();
   }
 }
 

@@ -83,9 +83,7 @@ Response Ask(const Served& served, const HttpRequest& in, const std::string& pee
                                   std::move(std::get<std::string>(body)), caller, arrived});
   } catch (const Unavailable& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-    Response busy = ErrorResponse(503, "The server is busy. Try again in a moment.");
-    busy.retryAfter = kRetrySeconds;
-    return busy;
+    return Busy();
   } catch (const std::exception& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
     return ErrorResponse(500, "The server could not do that.");
@@ -93,6 +91,17 @@ Response Ask(const Served& served, const HttpRequest& in, const std::string& pee
 }
 
 }  // namespace
+
+Response Busy() {
+  Response busy = ErrorResponse(503, "The server is busy. Try again in a moment.");
+  busy.retryAfter = kRetrySeconds;
+  return busy;
+}
+
+bool WaitsForHash(const HttpRequest& in) {
+  const std::string path = Path(in.target());
+  return path == "/signup" || path == "/signin";
+}
 
 HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
   return ToHttp(Ask(served, in, peer, arrived));

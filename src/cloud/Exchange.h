@@ -22,6 +22,12 @@ struct Served {
 /// since 1970). Blocks for as long as the service takes: it runs on a worker.
 HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived);
 
+/// Whether answering the request may wait for a password to be hashed.
+bool WaitsForHash(const HttpRequest& in);
+
+/// 503, with a time to try again after.
+Response Busy();
+
 /// The response as it goes on the wire. Each connection serves one request, so each answer closes it.
 HttpResponse ToHttp(const Response& response);
 

@@ -3,12 +3,13 @@
 #include <openssl/ssl.h>
 #include <sched.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -21,10 +22,14 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr size_t kWorkers = 64;
+// Threads that hash passwords: each hash takes 19 MB, and the machine's cores.
+constexpr size_t kHashers = 4;
 // Threads that wait on the sockets: they only parse and copy, so a few serve every connection.
 constexpr int kMostNetworkThreads = 4;
 // How long to wait before accepting again when the process is out of file descriptors.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// Connections that the system may have accepted when the server stops listening: as many as it queues.
+constexpr int kMostWaitingToBeTaken = asio::socket_base::max_listen_connections;
 
 std::optional<asio::ssl::context> MakeTls(const ServerOptions& options) {
   if (options.certificate.empty()) return std::nullopt;
@@ -58,15 +63,33 @@ int NetworkThreads() {
   return std::clamp(usable, 1, kMostNetworkThreads);
 }
 
+/// An event loop with the one thread that runs it, which waits on the connections that it was given.
+struct Loop {
+  Loop() : thread([this] { io.run(); }) {}
+  ~Loop() { Stop(); }
+
+  /// What waits in it is dropped when it goes.
+  void Stop() {
+    io.stop();
+    if (thread.joinable()) thread.join();
+  }
+
+  asio::io_context io{1};
+  asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+  std::thread thread;
+};
+
 }  // namespace
 
 struct HttpServer::Transport {
   Transport(BackupService& service, const ServerOptions& options)
       : served{service, options.trustedProxies},
         tls(MakeTls(options)),
-        line{served, workers, tls ? &*tls : nullptr, options.headerTime, options.silence} {
+        dispatch(kWorkers, kHashers, options.startDeadline),
+        occupancy(options.connectionsPerAddress, options.trustedProxies),
+        line{served, dispatch, occupancy, tls ? &*tls : nullptr, options.headerTime, options.silence} {
     boost::system::error_code error;
-    const tcp::endpoint endpoint = Endpoint(io, options);
+    const tcp::endpoint endpoint = Endpoint(acceptorLoop.io, options);
     acceptor.open(endpoint.protocol(), error);
     // Without SO_REUSEPORT, so that a second server can't share the port and take half of the players.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
@@ -75,38 +98,57 @@ struct HttpServer::Transport {
     if (error) {
       throw std::runtime_error("can't listen on " + options.host + " port " + std::to_string(options.port));
     }
-    Accept();
-    for (int i = 0; i < NetworkThreads(); ++i) network.emplace_back([this] { io.run(); });
+    for (int i = 0; i < NetworkThreads(); ++i) loops.push_back(std::make_unique<Loop>());
+    asio::post(acceptorLoop.io, [this] { Accept(); });
   }
 
   ~Transport() {
-    io.stop();
-    for (std::thread& thread : network) thread.join();
-    // What workers are answering is finished; what waits for one is dropped with its connection.
-    workers.stop();
-    workers.join();
+    // The loops stop before the workers and go after them, so that a worker's last answer finds its loop.
+    acceptorLoop.Stop();
+    for (const auto& loop : loops) loop->Stop();
+    dispatch.Abandon();
   }
 
+  /// Each connection to the next loop, so that the loops share them out.
+  asio::io_context& NextLoop() { return loops[next++ % loops.size()]->io; }
+
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted) return;
-      if (!error) {
-        Serve(std::move(socket), line);
-        return Accept();
-      }
+    acceptor.async_accept(NextLoop(), [this](boost::system::error_code error, tcp::socket socket) {
+      // A connection taken as the door closed is served all the same.
+      if (!error) Serve(std::move(socket), line);
+      if (!acceptor.is_open()) return;
+      if (!error) return Accept();
       pause.expires_after(kAcceptPause);
-      pause.async_wait([this](boost::system::error_code) { Accept(); });
+      pause.async_wait([this](boost::system::error_code error) {
+        if (!error) Accept();
+      });
     });
+  }
+
+  /// Takes the connections that the system has accepted already, then closes the door to new ones.
+  void StopListening() {
+    boost::system::error_code error;
+    acceptor.non_blocking(true, error);
+    for (int taken = 0; !error && taken < kMostWaitingToBeTaken; ++taken) {
+      tcp::socket socket(NextLoop());
+      acceptor.accept(socket, error);
+      if (!error) Serve(std::move(socket), line);
+    }
+    acceptor.close(error);
+    pause.cancel();
   }
 
   const Served served;
   std::optional<asio::ssl::context> tls;
-  asio::io_context io;
-  asio::thread_pool workers{kWorkers};
+  Dispatch dispatch;
+  Occupancy occupancy;
   const Line line;
-  tcp::acceptor acceptor{io};
-  asio::steady_timer pause{io};
-  std::vector<std::thread> network;
+  std::vector<std::unique_ptr<Loop>> loops;
+  size_t next = 0;  // Only on the acceptor's loop.
+  // The acceptor has a loop of its own, so that a busy connection never keeps a new one waiting.
+  Loop acceptorLoop;
+  tcp::acceptor acceptor{acceptorLoop.io};
+  asio::steady_timer pause{acceptorLoop.io};
 };
 
 HttpServer::HttpServer(BackupService& service, const ServerOptions& options)
@@ -118,5 +160,16 @@ HttpServer::HttpServer(BackupService& service, const ServerOptions& options)
 }
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::Finish(std::chrono::milliseconds grace) {
+  const auto end = std::chrono::steady_clock::now() + grace;
+  std::promise<void> closed;
+  asio::post(transport->acceptorLoop.io, [&] {
+    transport->StopListening();
+    closed.set_value();
+  });
+  closed.get_future().wait();
+  transport->occupancy.AwaitEmpty(end);
+}
 
 }  // namespace vm::cloud

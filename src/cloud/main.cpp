@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char kUsage[] =
     R"(Usage: vellumark-cloud (--data DIR | --database URL) --port N [--host ADDRESS] [--cert FILE --key FILE]
-                       [--trusted-proxy ADDRESS[,ADDRESS...]]
+                       [--trusted-proxy ADDRESS[,ADDRESS...]] [--connections-per-address N]
 
 Keeps Vellumark accounts and their backups.
 
@@ -32,6 +33,13 @@ Keeps Vellumark accounts and their backups.
   --trusted-proxy ADDRESS
                    load balancers whose X-Forwarded-For header names the player; from anyone else the
                    header is ignored
+  --connections-per-address N
+                   connections that one address, or one IPv6 /64, may hold at once (default: 128);
+                   any beyond are closed at once. A trusted proxy may hold any number
+
+A request that can't start within 10 seconds of coming in whole is answered 503 with Retry-After, without
+being run. On SIGTERM or SIGINT the server stops listening, answers every request that has come in or is
+coming in, and exits; what is still open 20 seconds after the signal is cut.
 )";
 
 struct Arguments {
@@ -45,6 +53,16 @@ int ParsePort(std::string_view text) {
   const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
   if (error != std::errc() || end != text.end()) throw std::invalid_argument("--port takes 0 to 65535");
   return port;
+}
+
+size_t ParseConnections(std::string_view text, size_t otherwise) {
+  if (text.empty()) return otherwise;
+  size_t count = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
+  if (error != std::errc() || end != text.end() || count == 0) {
+    throw std::invalid_argument("--connections-per-address takes a whole number above 0");
+  }
+  return count;
 }
 
 std::vector<std::string> ParseProxies(const std::string& list) {
@@ -72,14 +90,15 @@ void Check(const Arguments& arguments, const std::string& port) {
 
 Arguments Parse(const std::vector<std::string>& words) {
   Arguments arguments;
-  std::string port, proxies;
+  std::string port, proxies, connections;
   const std::map<std::string, std::string*> options = {{"--data", &arguments.dataFolder},
                                                        {"--database", &arguments.database},
                                                        {"--port", &port},
                                                        {"--host", &arguments.server.host},
                                                        {"--cert", &arguments.server.certificate},
                                                        {"--key", &arguments.server.key},
-                                                       {"--trusted-proxy", &proxies}};
+                                                       {"--trusted-proxy", &proxies},
+                                                       {"--connections-per-address", &connections}};
   for (size_t i = 0; i < words.size(); i += 2) {
     if (!options.contains(words[i])) throw std::invalid_argument("unknown option " + words[i]);
     if (i + 1 == words.size() || words[i + 1].empty())
@@ -91,6 +110,8 @@ Arguments Parse(const std::vector<std::string>& words) {
   Check(arguments, port);
   arguments.server.port = ParsePort(port);
   arguments.server.trustedProxies = ParseProxies(proxies);
+  arguments.server.connectionsPerAddress =
+      ParseConnections(connections, arguments.server.connectionsPerAddress);
   return arguments;
 }
 
@@ -99,12 +120,22 @@ std::unique_ptr<vm::cloud::Database> OpenDatabase(const Arguments& arguments) {
   return std::make_unique<vm::cloud::PostgresDatabase>(arguments.database);
 }
 
-/// Each connection takes a file descriptor, and the usual allowance of 1024 is soon spent.
+/// The most file descriptors that the system lets a process have, whatever its limit says.
+rlim_t SystemFileLimit() {
+  std::ifstream file("/proc/sys/fs/nr_open");
+  rlim_t most = 0;
+  return file >> most ? most : RLIM_INFINITY;
+}
+
+/// Each connection takes a file descriptor, and the usual allowance of 1024 is soon spent. A hard limit
+/// without end can't be the soft one: the soft one then goes as high as the system allows.
 void RaiseFileLimit() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t most = limit.rlim_max == RLIM_INFINITY ? SystemFileLimit() : limit.rlim_max;
+  if (limit.rlim_cur >= most) return;
+  limit.rlim_cur = most;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) std::cerr << "vellumark-cloud: can't raise the file limit\n";
 }
 
 void ServeUntilStopped(const Arguments& arguments) {
@@ -117,10 +148,11 @@ void ServeUntilStopped(const Arguments& arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   vm::cloud::BackupService service(OpenDatabase(arguments));
-  const vm::cloud::HttpServer server(service, arguments.server);
+  vm::cloud::HttpServer server(service, arguments.server);
   std::cout << "Listening on " << server.Url() << std::endl;
   int received = 0;
   sigwait(&stopSignals, &received);
+  server.Finish();
 }
 
 }  // namespace

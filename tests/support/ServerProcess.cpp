@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
+#include <thread>
 
 #include "platform/Device.h"
 
 namespace vm {
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port, int fileLimit) {
   const auto program = Device::AssetFolder().parent_path() / "bin" / "vellumark-cloud";
+  const std::string limit = std::to_string(fileLimit);
   // It dies with the test, also when the test itself dies.
-  std::string command =
-      "echo $$; exec setpriv --pdeathsig KILL '" + program.string() + "' --port " + std::to_string(port);
+  std::string command = "echo $$; exec " +
+                        (fileLimit > 0 ? "prlimit --nofile=" + limit + ":" + limit + " " : "") +
+                        "setpriv --pdeathsig KILL '" + program.string() + "' --port " + std::to_string(port);
   for (const std::string& argument : arguments) command += " '" + argument + "'";
   output = popen(command.c_str(), "r");
   char address[100] = "";
@@ -22,6 +27,16 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port
 
 void ServerProcess::Signal(int signal) const {
   if (process > 0) kill(process, signal);
+}
+
+bool ServerProcess::AwaitExit(std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (process > 0 && waitpid(process, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  process = 0;
+  return true;
 }
 
 void ServerProcess::Kill() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ namespace vm {
 /// The real server program on a loopback port, by default a free one, killed without warning when this goes.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::vector<std::string>& arguments, int port = 0);
+  /// With a fileLimit, it may open no more than that many files, whatever it asks for.
+  explicit ServerProcess(const std::vector<std::string>& arguments, int port = 0, int fileLimit = 0);
   ~ServerProcess() { Kill(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -19,6 +21,8 @@ class ServerProcess {
   void Kill();
   /// Sends it a signal: SIGSTOP and SIGCONT freeze it and let it go on, as a paused machine would.
   void Signal(int signal) const;
+  /// Whether it has ended, by itself or from a signal, within the patience.
+  bool AwaitExit(std::chrono::milliseconds patience);
 
   std::string url;
 
