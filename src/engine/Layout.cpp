@@ -123,8 +123,10 @@ Vec2 Node::ChildrenExtent() {
 
 void Node::PlaceChildren() {
   if (std::exchange(childrenPlaced, true)) return;
-  const float lane = std::max(0.0f, layout.barLane - layout.pad.x);
-  const Rect room{layout.pad.x, layout.pad.y, box.w - 2 * layout.pad.x - lane, box.h - 2 * layout.pad.y};
+  const Vec2 lane{std::max(0.0f, layout.barLane.x - layout.pad.x),
+                  std::max(0.0f, layout.barLane.y - layout.pad.y)};
+  const Rect room{layout.pad.x, layout.pad.y, box.w - 2 * layout.pad.x - lane.x,
+                  box.h - 2 * layout.pad.y - lane.y};
   // Hidden children take no room in a row, column or grid, but still have a size to ask for.
   for (const auto& child : links.children) {
     if (layout.kind != Kind::Free && child->active) continue;

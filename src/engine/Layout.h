@@ -29,7 +29,8 @@ struct Layout {
   int columns = 1;
   float gap = 0;
   Vec2 pad;
-  float barLane = 0;  // Kept clear of children along the right edge, beyond `pad`, for a scroll bar.
+  Vec2 barLane;  // Kept clear of children, beyond `pad`, for a scroll bar: so wide at the right, so high
+                 // below.
 };
 
 }  // namespace vm

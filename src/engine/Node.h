@@ -121,8 +121,9 @@ class Node : public Object {
   virtual Vec2 ContentSize(float width);
   void ContentChanged();
   Vec2 ChildrenExtent();
-  /// Keeps a lane this wide along the right edge clear of children, as far as the padding doesn't already.
-  void KeepBarLane(float width) { layout.barLane = width; }
+  /// Keeps lanes clear of children for a scroll bar, as far as the padding doesn't already: one `lane.x` wide
+  /// along the right edge, one `lane.y` high along the bottom edge.
+  void KeepBarLane(Vec2 lane) { layout.barLane = lane; }
 
   Vec2 scroll;  // Moves the children only.
 

@@ -182,6 +182,24 @@ void GameTest::ExpectOneLanguage() {
   }
 }
 
+void GameTest::ExpectScrollBarsBesideTheirItems(size_t lists) {
+  size_t scrolling = 0;
+  for (Node* node : Screen::Nodes()) {
+    auto* view = dynamic_cast<ScrollView*>(node);
+    if (!view || !view->Bar()) continue;
+    ++scrolling;
+    for (const float distance : {0.0f, view->Range()}) {
+      view->ScrollTo(distance);
+      const Rect bar = view->CanvasTransform().Apply(*view->Bar());
+      for (const auto& item : view->GetChildren()) {
+        const Rect overlap = item->CanvasRect().Intersection(bar);
+        EXPECT_FALSE(item->Shown() && overlap.w > 0 && overlap.h > 0) << Screen::PathOf(*item);
+      }
+    }
+  }
+  EXPECT_EQ(scrolling, lists);
+}
+
 void GameTest::Inspect(std::string_view name) {
   ExpectTextsToFit();
   ExpectOneLanguage();

@@ -47,6 +47,9 @@ class GameTest : public testing::Test {
   /// Fails for every shown text of the other language: Japanese in an English run, an English sentence in a
   /// Japanese one.
   static void ExpectOneLanguage();
+  /// Scrolls each list on screen whose bar shows to its start and its end, and fails for every item that the
+  /// bar runs over there. It expects `lists` such lists, down or sideways.
+  static void ExpectScrollBarsBesideTheirItems(size_t lists);
   /// Checks that every text fits. With VELLUMARK_SHOTS set to a folder, also saves NAME-LANGUAGE.png there.
   void Inspect(std::string_view name);
 

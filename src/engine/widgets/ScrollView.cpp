@@ -19,7 +19,7 @@ double Now() { return Engine::Get().Time().clock.real; }
 void ScrollView::Configure(Attributes& attributes) {
   Image::Configure(attributes);
   sideways = attributes.Flag("sideways", false);
-  if (!sideways) KeepBarLane(kBarLane);
+  KeepBarLane(sideways ? Vec2{0, kBarLane} : Vec2{kBarLane, 0});
 }
 
 float ScrollView::Range() {

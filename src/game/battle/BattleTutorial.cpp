@@ -1,10 +1,22 @@
 #include "game/battle/BattleTutorial.h"
 
+#include "game/battle/FieldManager.h"
+#include "game/define/CardTags.h"
+#include "game/define/Language.h"
 #include "game/state/Data.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 
 namespace vm {
+namespace {
+
+bool IsAttack(const Card& card) {
+  return std::ranges::any_of(card.effects, [](const CardEffectDefine& effect) {
+    return (TagsOfEffect(effect.cardEffect) & CardTagFilter::Damage) != CardTagFilter::None;
+  });
+}
+
+}  // namespace
 
 void BattleTutorial::Start() {
   CloseCurrentObject();
@@ -33,6 +45,8 @@ void BattleTutorial::OpenNumber(int id) {
   currentId = id;
   ShowOnly(tutorialPrefabs, id);
   retireButtonObject->SetActive(false);
+  WantFrames(breakingNote.Shown());
+  if (breakingNote.Shown()) ShowBreakingAdvice();
 }
 
 void BattleTutorial::Next() {
@@ -45,6 +59,38 @@ void BattleTutorial::Close() {
   CloseCurrentObject();
   currentId = -1;
   retireButtonObject->SetActive(true);
+  WantFrames(false);
+}
+
+void BattleTutorial::Update() {
+  if (breakingNote.Shown()) ShowBreakingAdvice();
+}
+
+void BattleTutorial::ShowBreakingAdvice() {
+  const Card* attack = EasiestAttackToBreak();
+  if (!attack) {
+    return breakingNote.SetText(Localized(
+        "これは敵のカードにも使えるよ！\n敵の攻撃に重ねて強度の合計を10以上にすれば、攻撃ごと消せるんだ。",
+        "That works on the enemy's cards too! Drop a card on an enemy attack so that the forces add up to 10 "
+        "or more, and it never happens."));
+  }
+  breakingNote.SetText(Format(
+      Localized(
+          "これは敵のカードにも使えるよ！\n強度{0}の「{2}」に強度{1}以上を重ねれば、攻撃ごと消せるんだ。",
+          "That works on the enemy's cards too! Drop a force of {1} or more on their {2}, an attack of "
+          "force {0}, and it never happens."),
+      attack->forcePoint, Card::MaxForcePoint + 1 - attack->forcePoint, attack->baseCardData->Name()));
+}
+
+const Card* BattleTutorial::EasiestAttackToBreak() const {
+  const Card* easiest = nullptr;
+  for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
+    const Card* card = fieldManager->CardInSlot(slot);
+    if (card && card->controllerCharaID == Card::CharaID_Enemy && IsAttack(*card) &&
+        (!easiest || card->forcePoint > easiest->forcePoint))
+      easiest = card;
+  }
+  return easiest;
 }
 
 }  // namespace vm

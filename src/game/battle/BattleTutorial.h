@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/widgets/Text.h"
 
 namespace vm {
+
+class Card;
+class FieldManager;
 
 /// The pages of the first three battles. The turn goes on beneath them.
 class BattleTutorial : public Component {
@@ -18,9 +22,16 @@ class BattleTutorial : public Component {
 
  private:
   void Start() override;
+  /// Keeps the page on breaking enemy cards in step with the board while it shows.
+  void Update() override;
+  void ShowBreakingAdvice();
+  /// The enemy's attack on the board that the fewest points of force would break, if any lies there.
+  const Card* EasiestAttackToBreak() const;
 
   NodeList tutorialPrefabs = Refs("tutorialPrefabs");
+  Text& breakingNote = Ref<Text>("breakingNote");
   Far<> retireButtonObject = FarRef("retireButtonObject");
+  Link<FieldManager> fieldManager = Linked<FieldManager>("fieldManager");
   int currentId = -1;
 };
 

@@ -119,10 +119,11 @@ CardTagFilter TagsOfEffects(const CardDataSO& card) {
   if (count == 1) tags |= Tag::OneEffect;
   if (count >= 2) tags |= Tag::TwoOrMoreEffects;
   if (count >= 3) tags |= Tag::ThreeOrMoreEffects;
-  for (const CardEffectDefine& effect : card.effectList)
-    tags |= kTagsByEffect[static_cast<size_t>(effect.cardEffect)];
+  for (const CardEffectDefine& effect : card.effectList) tags |= TagsOfEffect(effect.cardEffect);
   return tags;
 }
+
+CardTagFilter TagsOfEffect(CardEffect effect) { return kTagsByEffect[static_cast<size_t>(effect)]; }
 
 std::optional<CardTagFilter> ParseCardTag(std::string_view name) {
   const auto found = std::ranges::find(kRules, name, &TagRule::name);

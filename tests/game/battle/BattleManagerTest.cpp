@@ -1,8 +1,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/CharacterManager.h"
+#include "game/battle/FieldManager.h"
 #include "game/battle/Reward.h"
 #include "game/define/Definitions.h"
+#include "platform/Format.h"
 
 namespace vm {
 namespace {
@@ -23,31 +25,78 @@ TEST_F(FlowTest, ANewcomerWinsTheThreeLessons) {
   EXPECT_EQ(Data::instance->tutorialProgress(), 2);
 }
 
-/// A lesson's page and the board it lies over agree: an enemy card whose force a page names is on the board
-/// when the page shows, whichever of the wave's candidates comes.
-using LessonWords = TourOf<BattleTest>;
+/// The page on breaking enemy cards names the attack that lies on the board, and the force that breaks it.
+class LessonWords : public TourOf<BattleTest> {
+ protected:
+  static constexpr int kBreakingPage = 9;
+
+  bool English() const { return GetParam() == std::string_view("en"); }
+  /// The words of the page that name an attack of this force and this name.
+  std::string Naming(int force, std::string_view name) const {
+    const int needed = 10 - force;
+    return English() ? Format("Drop a force of {0} or more on their {1}, an attack of force {2},", needed,
+                              name, force)
+                     : Format("強度{0}の「{1}」に強度{2}以上", force, name, needed);
+  }
+  std::string NoneToName() const {
+    return English() ? "so that the forces add up to 10" : "強度の合計を10以上";
+  }
+  /// The name of the enemy's card of this force on the board; it fails the test when none lies there.
+  static std::string EnemyCardOfForce(int force) {
+    for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
+      const Card* card = Find<FieldManager>()->CardInSlot(slot);
+      if (card && card->controllerCharaID == Card::CharaID_Enemy && card->forcePoint == force)
+        return card->baseCardData->Name();
+    }
+    ADD_FAILURE() << "no enemy card of force " << force << " on the board";
+    return "";
+  }
+  /// Goes from the lesson's first page to the one on breaking, as a player does.
+  void TurnToTheBreakingPage() {
+    for (int page = 5; page < kBreakingPage; ++page) Press("BattleTutorial.Next");
+    ASSERT_TRUE(Field("BattleTutorial", "tutorialPrefabs", kBreakingPage).Shown());
+  }
+};
 IN_BOTH_LANGUAGES(LessonWords);
 
-TEST_P(LessonWords, AnEnemyForceThatAPageNamesIsOnTheBoard) {
-  struct Case {
-    int progress;
-    const char* level;
-    int page, force;
-  };
-  const std::string word = GetParam() == std::string_view("ja") ? "強度" : "force ";
-  for (const auto& [progress, level, page, force] : {Case{4, "Normal", 9, 7}}) {
-    for (const int seed : {1, 2, 3, 4, 5}) {
+TEST_P(LessonWords, ThePageOnBreakingNamesTheAttackOnTheBoardWhicheverLevelFollowsTheFirstWin) {
+  // After the first win the home screen points to Normal, but the top button, Easy, starts the lesson too.
+  for (const auto& [level, force] : {std::pair{"Easy", 4}, {"Normal", 7}}) {
+    for (const int seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE(Format("{0}, seed {1}", level, seed));
       options.seed = seed;
-      Launch({{"Tutorial", progress}});
-      const Json board = Start("Special", 0, level)["board"];
-      Call("BattleTutorial", "OpenNumber", Json::array({page}));
-      EXPECT_TRUE(Shows(word + std::to_string(force))) << level << " page " << page;
-      EXPECT_TRUE(std::ranges::any_of(
-          board,
-          [&](const Json& card) { return !card.is_null() && card["side"] == 1 && card["force"] == force; }))
-          << level << " seed " << seed << ": " << board.dump();
+      ReachHome(Cleared({{StageType::Special, 0, StageLevel::Easy}}));
+      ASSERT_EQ(Data::instance->tutorialProgress(), 4);
+      Start("Special", 0, level);
+      TurnToTheBreakingPage();
+      EXPECT_TRUE(Shows(Naming(force, EnemyCardOfForce(force))));
+      Inspect(Format("lesson-breaking-{0}", level));
     }
   }
+}
+
+TEST_P(LessonWords, ThePageOnBreakingFollowsTheBoardAsAttacksBreakAndSpeaksGenerallyWithoutOne) {
+  const auto attack = [](int force, int serial) { return CardOf(force, {{"Damage", 3}}, serial); };
+  Duel(Json::array({CardOf(6, {{"Heal", 1}}), CardOf(4, {{"Heal", 1}}), CardOf(1, {{"Heal", 1}})}), 100,
+       {Row(attack(4, 9501), {}, attack(6, 9502), CardOf(8, {{"Heal", 4}}, 9503))});
+  Call("BattleTutorial", "OpenNumber", Json::array({kBreakingPage}));
+  // The strongest attack takes the least to break; a card that only heals is no attack.
+  EXPECT_TRUE(Shows(Naming(6, "No. 9502")));
+  const auto layForce = [&](int force, int slot) {
+    const Json hand = Me().State()["hand"];
+    const auto card = std::ranges::find_if(hand, [&](const Json& card) { return card["force"] == force; });
+    ASSERT_NE(card, hand.end()) << hand.dump();
+    Lay(static_cast<int>(card - hand.begin()), slot);
+    Wait(0.1);
+  };
+  layForce(4, 2);
+  EXPECT_TRUE(Shows(Naming(4, "No. 9501")));
+  // A drop that doesn't break makes the attack stronger, and the page says what breaks it now.
+  layForce(1, 0);
+  EXPECT_TRUE(Shows(Naming(5, "No. 9501")));
+  layForce(6, 0);
+  EXPECT_TRUE(Shows(NoneToName()));
+  EXPECT_THAT(TextOf("BattleTutorial", "breakingNote"), testing::Not(testing::HasSubstr("No. ")));
 }
 
 TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {

@@ -212,6 +212,14 @@ TEST_P(Tour, PackShop) {
   Inspect("shop-l-confirm");
 }
 
+TEST_P(Tour, ThePackShelfKeepsItsBarBelowItsPacks) {
+  ReachHome(LateSave());
+  Press("ShopEntranceWindow.OpenWindow");
+  Press("ShoppingWindow.OpenWindow");
+  ExpectScrollBarsBesideTheirItems(1);
+  Inspect("shop-shelf-at-the-end");
+}
+
 TEST_P(Tour, TrainingAndTreasure) {
   ReachHome(LateSave());
   Press("TrainingWindow.OpenWindow");

@@ -1,6 +1,4 @@
 #include "engine/Audio.h"
-#include "engine/widgets/ScrollView.h"
-#include "pilot/Screen.h"
 #include "support/GameTest.h"
 
 namespace vm {
@@ -28,30 +26,12 @@ TEST_F(MenuWindowTest, OnlyChaptersAlreadyReachedCanBeReadAgain) {
 }
 
 TEST_P(Tour, TheMenusScrollBarsRunBesideTheirItems) {
-  // Where the bar of each list that scrolls lies, at the top and at the end, against every item of the list.
-  const auto expectBarsBesideTheItems = [](size_t lists) {
-    size_t scrolling = 0;
-    for (Node* node : Screen::Nodes()) {
-      auto* view = dynamic_cast<ScrollView*>(node);
-      if (!view || !view->Bar()) continue;
-      ++scrolling;
-      for (const float distance : {0.0f, view->Range()}) {
-        view->ScrollTo(distance);
-        const Rect bar = view->CanvasTransform().Apply(*view->Bar());
-        for (const auto& item : view->GetChildren()) {
-          const Rect overlap = item->CanvasRect().Intersection(bar);
-          EXPECT_FALSE(item->Shown() && overlap.w > 0 && overlap.h > 0) << Screen::PathOf(*item);
-        }
-      }
-    }
-    EXPECT_EQ(scrolling, lists);
-  };
   ReachHome(LateSave());
   Press("MenuWindow.OpenWindow");
-  expectBarsBesideTheItems(1);
+  ExpectScrollBarsBesideTheirItems(1);
   Inspect("menu-scrolled-to-the-end");
   Press("OpenStoryPanel");
-  expectBarsBesideTheItems(2);
+  ExpectScrollBarsBesideTheirItems(2);
   Inspect("menu-story-scrolled-to-the-end");
 }
 

@@ -281,6 +281,21 @@ TEST_P(Tour, Stages) {
   Inspect("events-score");
 }
 
+TEST_P(Tour, TheStageRoadsKeepTheirBarsBelowTheirStages) {
+  ReachHome(LateSave());
+  Press("DungeonWindow.CheckOpen");
+  Press("StageSelectWindow.CheckMaiQuest");
+  ExpectScrollBarsBesideTheirItems(1);
+  Inspect("road-campaign-at-the-end");
+  Press("NightMareWindow.OpenWindow");
+  ExpectScrollBarsBesideTheirItems(2);  // The campaign's road lies beneath.
+  Inspect("road-nightmare-at-the-end");
+  for (int depth = 0; depth < 2; ++depth) Press("CloseWindow");
+  Press("SecondStageWindow.OpenWindow");
+  ExpectScrollBarsBesideTheirItems(1);
+  Inspect("road-second-at-the-end");
+}
+
 TEST_P(Tour, TheLocksThatAPlayerMeetsMidwayThroughTheCampaign) {
   std::vector<Milestone> clears = {kLessonsDone};
   for (int stage = 0; stage <= kEventsOpen.stage; ++stage) clears.push_back({Normal, stage, Easy});
