@@ -4,7 +4,9 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <chrono>
+#include <functional>
 
+#include "cloud/BodyBudget.h"
 #include "cloud/Exchange.h"
 
 namespace vm::cloud {
@@ -16,6 +18,9 @@ struct Line {
   boost::asio::ssl::context* tls;  // Not owned. Empty for plain HTTP.
   std::chrono::milliseconds headerTime;
   std::chrono::milliseconds silence;
+  std::chrono::milliseconds bodyGrace;  // After it, a body that comes too slowly is cut off.
+  BodyBudget& budget;
+  const std::function<void(const char* step)>& fault;
 };
 
 /// Reads one request off a socket that was just accepted, hands it to a worker once it is all in, writes the

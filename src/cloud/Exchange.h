@@ -2,6 +2,7 @@
 
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,18 @@ struct Served {
 /// since 1970). Blocks for as long as the service takes: it runs on a worker.
 HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived);
 
-/// The response as it goes on the wire. Each connection serves one request, so each answer closes it.
-HttpResponse ToHttp(const Response& response);
+/// Whether a request whose headers are in may send its body: nothing when it may, else the answer that
+/// refuses it. Blocks on the database: it runs on a worker.
+std::optional<Response> Admission(const Served& served, const HttpRequest& in);
+
+/// The most that the body of a request to the target may hold.
+size_t BodyLimit(const HttpRequest& in);
+
+/// 503, with a time to try again after.
+Response Busy();
+
+/// The response as it goes on the wire, taking its body along. Each connection serves one request, so each
+/// answer closes it.
+HttpResponse ToHttp(Response&& response);
 
 }  // namespace vm::cloud

@@ -64,7 +64,10 @@ struct HttpServer::Transport {
   Transport(BackupService& service, const ServerOptions& options)
       : served{service, options.trustedProxies},
         tls(MakeTls(options)),
-        line{served, workers, tls ? &*tls : nullptr, options.headerTime, options.silence} {
+        fault(options.fault),
+        budget(options.bodyBudget),
+        line{served, workers, tls ? &*tls : nullptr, options.headerTime, options.silence, options.bodyGrace,
+             budget, fault} {
     boost::system::error_code error;
     const tcp::endpoint endpoint = Endpoint(io, options);
     acceptor.open(endpoint.protocol(), error);
@@ -103,6 +106,8 @@ struct HttpServer::Transport {
   std::optional<asio::ssl::context> tls;
   asio::io_context io;
   asio::thread_pool workers{kWorkers};
+  const std::function<void(const char*)> fault;
+  BodyBudget budget;
   const Line line;
   tcp::acceptor acceptor{io};
   asio::steady_timer pause{io};

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char kUsage[] =
     R"(Usage: vellumark-cloud (--data DIR | --database URL) --port N [--host ADDRESS] [--cert FILE --key FILE]
-                       [--trusted-proxy ADDRESS[,ADDRESS...]]
+                       [--trusted-proxy ADDRESS[,ADDRESS...]] [--body-budget MB]
 
 Keeps Vellumark accounts and their backups.
 
@@ -32,6 +33,8 @@ Keeps Vellumark accounts and their backups.
   --trusted-proxy ADDRESS
                    load balancers whose X-Forwarded-For header names the player; from anyone else the
                    header is ignored
+  --body-budget MB what the bodies of the requests held at once may take together (default: 256); an
+                   upload beyond it is answered 503, to try again after a few seconds
 )";
 
 struct Arguments {
@@ -45,6 +48,15 @@ int ParsePort(std::string_view text) {
   const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
   if (error != std::errc() || end != text.end()) throw std::invalid_argument("--port takes 0 to 65535");
   return port;
+}
+
+size_t ParseMegabytes(std::string_view text, const char* option) {
+  uint32_t megabytes = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), megabytes);
+  if (error != std::errc() || end != text.end() || megabytes < 4 || megabytes > 1024 * 1024) {
+    throw std::invalid_argument(std::string(option) + " takes 4 to 1048576 megabytes");
+  }
+  return size_t{megabytes} << 20;
 }
 
 std::vector<std::string> ParseProxies(const std::string& list) {
@@ -72,14 +84,15 @@ void Check(const Arguments& arguments, const std::string& port) {
 
 Arguments Parse(const std::vector<std::string>& words) {
   Arguments arguments;
-  std::string port, proxies;
+  std::string port, proxies, budget;
   const std::map<std::string, std::string*> options = {{"--data", &arguments.dataFolder},
                                                        {"--database", &arguments.database},
                                                        {"--port", &port},
                                                        {"--host", &arguments.server.host},
                                                        {"--cert", &arguments.server.certificate},
                                                        {"--key", &arguments.server.key},
-                                                       {"--trusted-proxy", &proxies}};
+                                                       {"--trusted-proxy", &proxies},
+                                                       {"--body-budget", &budget}};
   for (size_t i = 0; i < words.size(); i += 2) {
     if (!options.contains(words[i])) throw std::invalid_argument("unknown option " + words[i]);
     if (i + 1 == words.size() || words[i + 1].empty())
@@ -91,6 +104,7 @@ Arguments Parse(const std::vector<std::string>& words) {
   Check(arguments, port);
   arguments.server.port = ParsePort(port);
   arguments.server.trustedProxies = ParseProxies(proxies);
+  if (!budget.empty()) arguments.server.bodyBudget = ParseMegabytes(budget, "--body-budget");
   return arguments;
 }
 
@@ -107,8 +121,13 @@ void RaiseFileLimit() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+/// Large records, read and answered by many threads, would otherwise stay with the allocator once freed: a
+/// fixed threshold keeps each in memory of its own, given back to the system as soon as it goes.
+void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 void ServeUntilStopped(const Arguments& arguments) {
   RaiseFileLimit();
+  ReturnLargeBlocks();
   // Blocked before any thread starts, so that only the wait below sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
