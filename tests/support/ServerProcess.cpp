@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/Device.h"
 
@@ -18,6 +19,14 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port
   char address[100] = "";
   EXPECT_EQ(fscanf(output, "%d Listening on %99s", &process, address), 2);
   url = address;
+}
+
+long ServerProcess::ResidentKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 void ServerProcess::Kill() {

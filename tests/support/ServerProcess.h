@@ -17,6 +17,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   void Kill();
+  /// The memory that the process holds now.
+  long ResidentKilobytes() const;
 
   std::string url;
 
