@@ -108,7 +108,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void ReadMore() {
     if (bodyBegan) {
       Lowest().expires_at(BodyDeadline());
-      buffer.reserve(kBodyPiece);
+      buffer.reserve(piece);
     }
     const size_t room = std::max(kHeaderPiece, buffer.capacity() - buffer.size());
     stream.async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, size_t count) {
@@ -190,9 +190,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     });
   }
 
-  /// Takes room for the body: all that it declares, or the most that it may hold when it comes in chunks.
+  /// Takes room for the body, all that it declares or the most that it may hold when it comes in chunks, and
+  /// for the pieces that it is read in.
   void Admitted() {
-    share = line.budget.Take(parser.content_length().value_or(limit));
+    const size_t length = parser.content_length().value_or(limit);
+    piece = std::min<size_t>(kBodyPiece, length);
+    share = line.budget.Take(length + piece);
     if (!share) return Refuse(Busy());
     parser.body_limit(limit);
     ExpectsContinue() ? Continue() : BeginBody();
@@ -300,6 +303,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::optional<BodyBudget::Share> share;
   std::optional<Clock::time_point> bodyBegan;
   size_t bodyBytes = 0;
+  size_t piece = kHeaderPiece;
   std::optional<HttpResponse> answer;
   std::optional<http::response_serializer<http::string_body>> serializer;
   bool headersOnly = false;
