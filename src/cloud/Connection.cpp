@@ -46,8 +46,6 @@ bool Folded(std::string_view header) {
 
 void Log(const std::string& what) { std::cerr << "vellumark-cloud: " + what + "\n"; }
 
-Response Failure() { return ErrorResponse(500, "The server could not do that."); }
-
 /// Runs a part of a request. What it throws is logged, once, and ends that request alone: the fallback
 /// gives what happens instead.
 template <class Call, class Fallback>
@@ -73,17 +71,19 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   void Start() {
-    // The handshake counts towards the time for the headers.
-    beast::error_code ignored;
-    Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-    Lowest().expires_after(line.headerTime);
-    if constexpr (std::is_same_v<Stream, Tls>) {
-      stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
-        self->Guarded([&] { error ? self->Close() : self->ReadMore(); });
-      });
-    } else {
-      Guarded([&] { ReadMore(); });
-    }
+    Guarded([this] {
+      // The handshake counts towards the time for the headers.
+      beast::error_code ignored;
+      Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+      Lowest().expires_after(line.headerTime);
+      if constexpr (std::is_same_v<Stream, Tls>) {
+        stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
+          self->Guarded([&] { error ? self->Close() : self->ReadMore(); });
+        });
+      } else {
+        ReadMore();
+      }
+    });
   }
 
  private:

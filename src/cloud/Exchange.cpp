@@ -86,7 +86,7 @@ auto Safely(Call&& call) -> decltype(call()) {
   } catch (...) {
     std::cerr << "vellumark-cloud: a fault of no known kind\n";
   }
-  return ErrorResponse(500, "The server could not do that.");
+  return Failure();
 }
 
 Request Headers(const HttpRequest& in) {
@@ -123,6 +123,8 @@ Response Busy() {
   busy.retryAfter = kRetrySeconds;
   return busy;
 }
+
+Response Failure() { return ErrorResponse(500, "The server could not do that."); }
 
 HttpResponse ToHttp(Response&& response) {
   HttpResponse out(static_cast<http::status>(response.status), 11, std::move(response.body));

@@ -32,6 +32,8 @@ size_t BodyLimit(const HttpRequest& in);
 
 /// 503, with a time to try again after.
 Response Busy();
+/// 500, for a fault of the server's own.
+Response Failure();
 
 /// The response as it goes on the wire, taking its body along. Each connection serves one request, so each
 /// answer closes it.
