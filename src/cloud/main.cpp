@@ -33,8 +33,8 @@ Keeps Vellumark accounts and their backups.
   --trusted-proxy ADDRESS
                    load balancers whose X-Forwarded-For header names the player; from anyone else the
                    header is ignored
-  --body-budget MB what the bodies of the requests held at once may take together (default: 256); an
-                   upload beyond it is answered 503, to try again after a few seconds
+  --body-budget MB what the bodies of the requests held at once may take together (default: 256, at
+                   least 8); an upload beyond it is answered 503, to try again after a few seconds
 )";
 
 struct Arguments {
@@ -50,11 +50,12 @@ int ParsePort(std::string_view text) {
   return port;
 }
 
+/// At least two of the largest uploads.
 size_t ParseMegabytes(std::string_view text, const char* option) {
   uint32_t megabytes = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), megabytes);
-  if (error != std::errc() || end != text.end() || megabytes < 4 || megabytes > 1024 * 1024) {
-    throw std::invalid_argument(std::string(option) + " takes 4 to 1048576 megabytes");
+  if (error != std::errc() || end != text.end() || megabytes < 8 || megabytes > 1024 * 1024) {
+    throw std::invalid_argument(std::string(option) + " takes 8 to 1048576 megabytes");
   }
   return size_t{megabytes} << 20;
 }
