@@ -71,6 +71,8 @@ std::optional<std::string> RecordOwner(const std::string& path) {
   return path == RecordPath(uid) ? std::optional(uid) : std::nullopt;
 }
 
+bool IsAccountDoor(const std::string& path) { return path == "/signup" || path == "/signin"; }
+
 Response TooSoon(int64_t seconds, const char* text) {
   Response refusal = ErrorResponse(429, text);
   refusal.retryAfter = static_cast<int>(seconds);
@@ -129,10 +131,22 @@ BackupService::BackupService(std::unique_ptr<Database> database, std::function<i
     : store(std::move(database)), now(std::move(now)) {}
 
 Response BackupService::Handle(const Request& request) {
-  if (request.body.size() > kMaxBodyBytes) return ErrorResponse(413, "The request is larger than 4 MB.");
-  if (request.path == "/signup" || request.path == "/signin") return HandleAccount(request);
+  if (request.body.size() > BodyLimit(request.path)) return TooLarge(BodyLimit(request.path));
+  if (IsAccountDoor(request.path)) return HandleAccount(request);
   if (const auto uid = RecordOwner(request.path)) return HandleRecord(request, *uid);
   return ErrorResponse(404, "There is nothing at this address.");
+}
+
+std::optional<Response> BackupService::Admit(const Request& request) {
+  if (IsAccountDoor(request.path)) {
+    return request.method == "POST" ? std::nullopt : std::optional(ErrorResponse(405, "Use POST."));
+  }
+  if (const auto uid = RecordOwner(request.path)) return RefuseCaller(request, *uid);
+  return ErrorResponse(404, "There is nothing at this address.");
+}
+
+size_t BackupService::BodyLimit(const std::string& path) {
+  return IsAccountDoor(path) ? kMaxAccountBodyBytes : kMaxBodyBytes;
 }
 
 Response BackupService::HandleAccount(const Request& request) {
@@ -192,12 +206,17 @@ Response BackupService::IssueToken(const std::string& uid) {
   return {200, json{{"uid", uid}, {"token", token}}.dump()};
 }
 
-Response BackupService::HandleRecord(const Request& request, const std::string& uid) {
+/// A request for a record goes on only with a sign-in of the record's owner.
+std::optional<Response> BackupService::RefuseCaller(const Request& request, const std::string& uid) {
   if (request.method != "GET" && request.method != "PUT") return ErrorResponse(405, "Use GET or PUT.");
   const auto caller = store.TokenOwner(HashToken(request.token), now());
   if (!caller) return ErrorResponse(401, "The sign-in is missing or has expired.");
   if (*caller != uid) return ErrorResponse(403, "This record belongs to someone else.");
+  return std::nullopt;
+}
 
+Response BackupService::HandleRecord(const Request& request, const std::string& uid) {
+  if (auto refusal = RefuseCaller(request, uid)) return std::move(*refusal);
   if (request.method == "GET") {
     auto record = store.ReadRecord(uid);
     return record ? Response{200, std::move(*record)} : ErrorResponse(404, "This account has no record yet.");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <semaphore>
 
 #include "cloud/AccountStore.h"
@@ -24,6 +25,8 @@ class BackupService {
   // Accounts that one address may try to make in a spell, whether it gets them or not.
   static constexpr int kSignUpsPerAddress = 25;
   static constexpr int64_t kSignUpSeconds = 5 * 60;
+  // An e-mail address and a password, even with every character escaped, fit with room to spare.
+  static constexpr size_t kMaxAccountBodyBytes = 16 * 1024;
 
   /// Keeps everything in SQLite, in that folder.
   explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds);
@@ -32,12 +35,20 @@ class BackupService {
   /// Throws only when the database or the machine fails.
   Response Handle(const Request& request);
 
+  /// Judges a request from all but its body, so that a body that would be refused needn't be read: nothing
+  /// when it may go on, else what Handle would answer without it. Throws as Handle does.
+  std::optional<Response> Admit(const Request& request);
+
+  /// The most that the body of a request to the path may hold.
+  static size_t BodyLimit(const std::string& path);
+
  private:
   struct Credentials;
   static constexpr int kHashesAtOnce = 4;
 
   Response HandleAccount(const Request& request);
   Response HandleRecord(const Request& request, const std::string& uid);
+  std::optional<Response> RefuseCaller(const Request& request, const std::string& uid);
   Response SignUp(const Credentials& credentials, const std::string& address);
   Response SignIn(const Credentials& credentials, const std::string& address);
   Response IssueToken(const std::string& uid);

@@ -5,9 +5,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <iostream>
 #include <optional>
 
 namespace vm::cloud {
@@ -20,18 +22,42 @@ using Clock = std::chrono::steady_clock;
 using Plain = beast::tcp_stream;
 using Tls = beast::ssl_stream<beast::tcp_stream>;
 
+// The headers and a chunked body's trailers together.
 constexpr size_t kHeaderBytes = 16 * 1024;
-constexpr size_t kDrainPart = 64 * 1024;
+// A body is read in pieces this large, the headers in smaller ones, so that an idle connection holds little.
+constexpr size_t kBodyPiece = 64 * 1024;
+constexpr size_t kHeaderPiece = 512;
+constexpr size_t kDrainPart = 16 * 1024;
+// Past the grace, a body must have come at least this fast on average.
+constexpr size_t kLeastBodyRate = 500;  // Bytes a second.
 
 int64_t MicrosecondsNow() {
   using namespace std::chrono;
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-/// A fault of the request itself, as opposed to the connection's.
-bool Malformed(const beast::error_code& error) {
-  return error.category() == http::make_error_code(http::error::bad_method).category() &&
-         error != http::error::end_of_stream && error != http::error::partial_message;
+/// A header line that goes on over the next one: an old form that readers take apart differently.
+bool Folded(std::string_view header) {
+  for (size_t end = header.find('\n'); end != std::string_view::npos; end = header.find('\n', end + 1)) {
+    if (end + 1 < header.size() && (header[end + 1] == ' ' || header[end + 1] == '\t')) return true;
+  }
+  return false;
+}
+
+void Log(const std::string& what) { std::cerr << "vellumark-cloud: " + what + "\n"; }
+
+/// Runs a part of a request. What it throws is logged, once, and ends that request alone: the fallback
+/// gives what happens instead.
+template <class Call, class Fallback>
+auto Contained(Call&& call, Fallback&& fallback) -> decltype(call()) {
+  try {
+    return call();
+  } catch (const std::exception& error) {
+    Log(error.what());
+  } catch (...) {
+    Log("a fault of no known kind");
+  }
+  return fallback();
 }
 
 template <class Stream>
@@ -44,17 +70,19 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   void Start() {
-    // The handshake counts towards the time for the headers.
-    beast::error_code ignored;
-    Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-    Lowest().expires_after(line.headerTime);
-    if constexpr (std::is_same_v<Stream, Tls>) {
-      stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
-        error ? self->Close() : self->ReadHeader();
-      });
-    } else {
-      ReadHeader();
-    }
+    Guarded([this] {
+      // The handshake counts towards the time for the headers.
+      beast::error_code ignored;
+      Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+      Lowest().expires_after(line.headerTime);
+      if constexpr (std::is_same_v<Stream, Tls>) {
+        stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
+          self->Guarded([&] { error ? self->Close() : self->ReadMore(); });
+        });
+      } else {
+        ReadMore();
+      }
+    });
   }
 
  private:
@@ -62,11 +90,124 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
   asio::ip::tcp::socket& Socket() { return Lowest().socket(); }
 
-  void ReadHeader() {
-    http::async_read_header(stream, buffer, parser, [self = Self()](beast::error_code error, size_t) {
-      if (!error && !self->parser.is_done() && self->ExpectsContinue()) return self->Continue();
-      self->Read(error);
+  /// Runs a step on the connection's thread. A fault in it ends this request alone: it is logged once, and
+  /// the client hears 500 when no answer has begun, else the connection closes.
+  template <class Step>
+  void Guarded(Step&& step) {
+    Contained(step, [this] { Fail(); });
+  }
+
+  void Fail() {
+    if (answer || failed) return Close();
+    failed = true;
+    Contained([this] { Refuse(Failure()); }, [this] { Close(); });
+  }
+
+  /// Reads what comes next, the headers within their time, a body within its silence and its pace.
+  void ReadMore() {
+    if (bodyBegan) {
+      Lowest().expires_at(BodyDeadline());
+      buffer.reserve(piece);
+    }
+    const size_t room = std::max(kHeaderPiece, buffer.capacity() - buffer.size());
+    stream.async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, size_t count) {
+      self->Guarded([&] { self->Received(error, count); });
     });
+  }
+
+  /// The moment by which the next byte must come: within the silence, and soon enough to keep the average.
+  Clock::time_point BodyDeadline() const {
+    const auto paced = std::chrono::milliseconds(bodyBytes * 1000 / kLeastBodyRate);
+    return std::min(Clock::now() + line.silence, bodyBegan.value() + std::max(line.bodyGrace, paced));
+  }
+
+  void Received(const beast::error_code& error, size_t count) {
+    buffer.commit(count);
+    if (count > 0) lastRead = {Clock::now(), MicrosecondsNow()};
+    if (bodyBegan) bodyBytes += count;
+    if (error) return Close();  // Gone, or out of time: there is no one to answer.
+    line.fault("read");
+    beast::error_code fault;
+    while (buffer.size() > 0 && !parser.is_done()) {
+      const bool header = !parser.is_header_done();
+      auto data = buffer.data();
+      // A chunked body's lines and trailers count with the headers, so the parser is given no more at once
+      // than they have left: it never takes in a longer one whole.
+      const size_t room = kHeaderBytes - std::min(kHeaderBytes, headerBytes);
+      const bool sliced = !header && parser.chunked() && data.size() > room;
+      if (sliced) data = asio::buffer(data.data(), room);
+      const size_t used = parser.put(data, fault);
+      if (header && Folded({static_cast<const char*>(data.data()), used})) {
+        return Refuse(ErrorResponse(400, "A header line may not go on over the next."));
+      }
+      if (header) headerBytes += used;
+      buffer.consume(used);
+      if (fault == http::error::need_more && sliced) return Refuse(HeadersTooLarge());
+      if (fault == http::error::need_more) break;
+      if (fault) return Refuse(Malformed(fault));
+      if (header && parser.is_header_done()) return HeadersIn();
+      if (used == 0) break;
+    }
+    if (parser.is_done()) return HandOff();
+    // What the parser keeps back is a line or a block that isn't all in yet: headers, or trailers.
+    if (headerBytes + buffer.size() > kHeaderBytes) return Refuse(HeadersTooLarge());
+    ReadMore();
+  }
+
+  static Response HeadersTooLarge() { return ErrorResponse(431, "The headers are larger than 16 KB."); }
+
+  Response Malformed(const beast::error_code& fault) {
+    if (fault == http::error::header_limit) return HeadersTooLarge();
+    if (fault == http::error::body_limit) return TooLarge(limit);
+    return ErrorResponse(400, "The request could not be read.");
+  }
+
+  void HeadersIn() {
+    const HttpRequest& in = parser.get();
+    if (in.version() < 11 && in.count(http::field::transfer_encoding)) {
+      return Refuse(ErrorResponse(400, "HTTP/1.0 has no transfer coding."));
+    }
+    if (parser.is_done()) return HandOff();
+    // A declared length over the limit is refused before any of the body is read.
+    limit = BodyLimit(in);
+    if (parser.content_length() > limit) return Refuse(TooLarge(limit));
+    Admit();
+  }
+
+  /// Asks the service whether the body is wanted before reading it, so that a stranger's is never held.
+  void Admit() {
+    Lowest().expires_never();  // The service answers in its own time.
+    line.dispatch.Post(Lane::kWork, {.arrived = Dispatch::Clock::now(),
+                                     .run = [self = Self()] { self->Judged(self->Admission()); },
+                                     .refuse = [self = Self()] { self->Judged(Busy()); }});
+  }
+
+  /// On a worker: nothing when the body is wanted, else the answer that refuses it.
+  std::optional<Response> Admission() {
+    return Contained(
+        [&] {
+          line.fault("admit");
+          return cloud::Admission(line.served, parser.get());
+        },
+        [] { return std::optional(Failure()); });
+  }
+
+  /// From a worker: the body is read, or refused, on the connection's own thread.
+  void Judged(std::optional<Response> refusal) {
+    asio::post(stream.get_executor(), [self = Self(), refusal = std::move(refusal)]() mutable {
+      self->Guarded([&] { refusal ? self->Refuse(std::move(*refusal)) : self->Admitted(); });
+    });
+  }
+
+  /// Takes room for the body, all that it declares or the most that it may hold when it comes in chunks, and
+  /// for the pieces that it is read in.
+  void Admitted() {
+    const size_t length = parser.content_length().value_or(limit);
+    piece = std::min<size_t>(kBodyPiece, length);
+    share = line.budget.Take(length + piece);
+    if (!share) return Refuse(Busy());
+    parser.body_limit(limit);
+    ExpectsContinue() ? Continue() : BeginBody();
   }
 
   /// A client that asks first sends its body only when told to go on, or after a wait of its own.
@@ -76,58 +217,70 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
     Lowest().expires_after(line.silence);
     asio::async_write(stream, asio::buffer(kContinue), [self = Self()](beast::error_code error, size_t) {
-      error ? self->Close() : self->ReadBody();
+      self->Guarded([&] { error ? self->Close() : self->BeginBody(); });
     });
   }
 
-  void ReadBody() {
-    Lowest().expires_after(line.silence);
-    http::async_read_some(stream, buffer, parser,
-                          [self = Self()](beast::error_code error, size_t) { self->Read(error); });
+  void BeginBody() {
+    bodyBegan = Clock::now();
+    bodyBytes = buffer.size();
+    Received({}, 0);
   }
 
-  void Read(const beast::error_code& error) {
-    // A declared length over the limit is refused before any of the body is read, as is a chunked body
-    // once it passes the limit.
-    if (error == http::error::body_limit) return Refuse(413, "The request is larger than 4 MB.");
-    if (Malformed(error)) return Refuse(400, "The request could not be read.");
-    if (error) return Close();
-    if (!parser.is_done()) return ReadBody();
+  /// The request came in whole with the last bytes that were read, which may have waited in the buffer while
+  /// the service judged its headers: uploads are ordered by that moment, and a request's deadline runs from
+  /// it.
+  void HandOff() {
     Lowest().expires_never();  // The service answers in its own time.
-    const int64_t arrived = MicrosecondsNow();
+    const int64_t arrived = lastRead.microseconds;
     const Lane lane = WaitsForHash(parser.get()) ? Lane::kHashing : Lane::kWork;
-    line.dispatch.Post(lane,
-                       {.arrived = Dispatch::Clock::now(),
-                        .run =
-                            [self = Self(), arrived] {
-                              self->Reply(Answer(self->line.served, self->parser.get(), self->peer, arrived));
-                            },
-                        .refuse = [self = Self()] { self->Reply(ToHttp(Busy())); }});
+    line.dispatch.Post(lane, {.arrived = lastRead.steady,
+                              .run = [self = Self(), arrived] { self->Reply(self->Answered(arrived)); },
+                              .refuse = [self = Self()] { self->Reply(ToHttp(Busy())); }});
+  }
+
+  /// On a worker.
+  HttpResponse Answered(int64_t arrived) {
+    return Contained(
+        [&] {
+          line.fault("answer");
+          return Answer(line.served, parser.get(), peer, arrived);
+        },
+        [] { return ToHttp(Failure()); });
   }
 
   /// From a worker: the answer goes out on the connection's own thread.
   void Reply(HttpResponse response) {
-    asio::post(stream.get_executor(),
-               [self = Self(), answer = std::move(response)]() mutable { self->Write(std::move(answer)); });
+    asio::post(stream.get_executor(), [self = Self(), response = std::move(response)]() mutable {
+      self->Guarded([&] { self->Write(std::move(response)); });
+    });
   }
 
   /// Answers without reading the rest: the client may still be sending it.
-  void Refuse(int status, const std::string& text) {
+  void Refuse(Response refusal) {
     unread = true;
-    Write(ToHttp(ErrorResponse(status, text)));
+    Write(ToHttp(std::move(refusal)));
   }
 
   void Write(HttpResponse response) {
     answer.emplace(std::move(response));
     serializer.emplace(*answer);
+    // An answer to HEAD is its headers alone.
+    headersOnly = parser.is_header_done() && parser.get().method() == http::verb::head;
+    serializer->split(headersOnly);
     WriteSome();
   }
 
   void WriteSome() {
+    line.fault("write");
     Lowest().expires_after(line.silence);
     http::async_write_some(stream, *serializer, [self = Self()](beast::error_code error, size_t) {
-      if (error) return self->Close();
-      self->serializer->is_done() ? self->Finish() : self->WriteSome();
+      self->Guarded([&] {
+        if (error) return self->Close();
+        const bool done =
+            self->serializer->is_done() || (self->headersOnly && self->serializer->is_header_done());
+        done ? self->Finish() : self->WriteSome();
+      });
     });
   }
 
@@ -152,7 +305,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void Drain() {
     Lowest().expires_at(std::min(drainEnd, Clock::now() + line.silence));
     stream.async_read_some(asio::buffer(drained), [self = Self()](beast::error_code error, size_t) {
-      error ? self->Close() : self->Drain();
+      self->Guarded([&] { error ? self->Close() : self->Drain(); });
     });
   }
 
@@ -168,9 +321,22 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   const Occupancy::Slot slot;
   beast::flat_buffer buffer;
   http::request_parser<http::string_body> parser;
+  size_t headerBytes = 0;
+  // When bytes last came in, by each of the two clocks.
+  struct {
+    Clock::time_point steady;
+    int64_t microseconds = 0;
+  } lastRead;
+  size_t limit = kMaxBodyBytes;
+  std::optional<BodyBudget::Share> share;
+  std::optional<Clock::time_point> bodyBegan;
+  size_t bodyBytes = 0;
+  size_t piece = kHeaderPiece;
   std::optional<HttpResponse> answer;
   std::optional<http::response_serializer<http::string_body>> serializer;
+  bool headersOnly = false;
   bool unread = false;
+  bool failed = false;
   Clock::time_point drainEnd;
   std::vector<char> drained;
 };

@@ -3,7 +3,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
+#include <functional>
 
+#include "cloud/BodyBudget.h"
 #include "cloud/Dispatch.h"
 #include "cloud/Exchange.h"
 #include "cloud/Occupancy.h"
@@ -18,6 +20,9 @@ struct Line {
   boost::asio::ssl::context* tls;  // Not owned. Empty for plain HTTP.
   std::chrono::milliseconds headerTime;
   std::chrono::milliseconds silence;
+  std::chrono::milliseconds bodyGrace;  // After it, a body that comes too slowly is cut off.
+  BodyBudget& budget;
+  const std::function<void(const char* step)>& fault;
 };
 
 /// Reads one request off a socket that was just accepted, hands it to a worker once it is all in, writes the

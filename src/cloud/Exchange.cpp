@@ -73,30 +73,40 @@ std::variant<std::string, Response> Body(const HttpRequest& in) {
   }
 }
 
-Response Ask(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
-  const bool withBody = in.method() == http::verb::post || in.method() == http::verb::put;
+/// What a service's fault makes of the answer: it is logged, once, and the request alone ends.
+template <class Call>
+auto Safely(Call&& call) -> decltype(call()) {
   try {
-    auto body = withBody ? Body(in) : std::string();
-    if (const Response* refusal = std::get_if<Response>(&body)) return *refusal;
-    const std::string caller = ClientAddress(peer, ForwardedFor(in), served.trustedProxies);
-    return served.service.Handle({std::string(in.method_string()), Path(in.target()), BearerToken(in),
-                                  std::move(std::get<std::string>(body)), caller, arrived});
+    return call();
   } catch (const Unavailable& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
     return Busy();
   } catch (const std::exception& error) {
     std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-    return ErrorResponse(500, "The server could not do that.");
+  } catch (...) {
+    std::cerr << "vellumark-cloud: a fault of no known kind\n";
   }
+  return Failure();
+}
+
+Request Headers(const HttpRequest& in) {
+  return {std::string(in.method_string()), Path(in.target()), BearerToken(in)};
+}
+
+Response Ask(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
+  const bool withBody = in.method() == http::verb::post || in.method() == http::verb::put;
+  return Safely([&]() -> Response {
+    auto body = withBody ? Body(in) : std::string();
+    if (Response* refusal = std::get_if<Response>(&body)) return std::move(*refusal);
+    Request request = Headers(in);
+    request.body = std::move(std::get<std::string>(body));
+    request.peer = ClientAddress(peer, ForwardedFor(in), served.trustedProxies);
+    request.arrived = arrived;
+    return served.service.Handle(request);
+  });
 }
 
 }  // namespace
-
-Response Busy() {
-  Response busy = ErrorResponse(503, "The server is busy. Try again in a moment.");
-  busy.retryAfter = kRetrySeconds;
-  return busy;
-}
 
 bool WaitsForHash(const HttpRequest& in) {
   const std::string path = Path(in.target());
@@ -107,8 +117,22 @@ HttpResponse Answer(const Served& served, const HttpRequest& in, const std::stri
   return ToHttp(Ask(served, in, peer, arrived));
 }
 
-HttpResponse ToHttp(const Response& response) {
-  HttpResponse out(static_cast<http::status>(response.status), 11, response.body);
+std::optional<Response> Admission(const Served& served, const HttpRequest& in) {
+  return Safely([&] { return served.service.Admit(Headers(in)); });
+}
+
+size_t BodyLimit(const HttpRequest& in) { return BackupService::BodyLimit(Path(in.target())); }
+
+Response Busy() {
+  Response busy = ErrorResponse(503, "The server is busy. Try again in a moment.");
+  busy.retryAfter = kRetrySeconds;
+  return busy;
+}
+
+Response Failure() { return ErrorResponse(500, "The server could not do that."); }
+
+HttpResponse ToHttp(Response&& response) {
+  HttpResponse out(static_cast<http::status>(response.status), 11, std::move(response.body));
   out.set(http::field::cache_control, "no-store");
   out.set(http::field::content_type, "application/json");
   if (response.retryAfter > 0) out.set(http::field::retry_after, std::to_string(response.retryAfter));

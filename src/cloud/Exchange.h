@@ -2,6 +2,7 @@
 
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,20 @@ HttpResponse Answer(const Served& served, const HttpRequest& in, const std::stri
 /// Whether answering the request may wait for a password to be hashed.
 bool WaitsForHash(const HttpRequest& in);
 
+/// Whether a request whose headers are in may send its body: nothing when it may, else the answer that
+/// refuses it. Blocks on the database: it runs on a worker.
+std::optional<Response> Admission(const Served& served, const HttpRequest& in);
+
+/// The most that the body of a request to the target may hold.
+size_t BodyLimit(const HttpRequest& in);
+
 /// 503, with a time to try again after.
 Response Busy();
+/// 500, for a fault of the server's own.
+Response Failure();
 
-/// The response as it goes on the wire. Each connection serves one request, so each answer closes it.
-HttpResponse ToHttp(const Response& response);
+/// The response as it goes on the wire, taking its body along. Each connection serves one request, so each
+/// answer closes it.
+HttpResponse ToHttp(Response&& response);
 
 }  // namespace vm::cloud

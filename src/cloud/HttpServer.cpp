@@ -10,6 +10,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <future>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -65,13 +66,27 @@ int NetworkThreads() {
 
 /// An event loop with the one thread that runs it, which waits on the connections that it was given.
 struct Loop {
-  Loop() : thread([this] { io.run(); }) {}
+  Loop() : thread([this] { Run(); }) {}
   ~Loop() { Stop(); }
 
   /// What waits in it is dropped when it goes.
   void Stop() {
     io.stop();
     if (thread.joinable()) thread.join();
+  }
+
+  /// A fault that a connection's own steps didn't catch ends that step alone, never the thread.
+  void Run() noexcept {
+    for (;;) {
+      try {
+        io.run();
+        return;
+      } catch (const std::exception& error) {
+        std::cerr << std::string("vellumark-cloud: a connection failed: ") + error.what() + "\n";
+      } catch (...) {
+        std::cerr << "vellumark-cloud: a connection failed\n";
+      }
+    }
   }
 
   asio::io_context io{1};
@@ -87,7 +102,17 @@ struct HttpServer::Transport {
         tls(MakeTls(options)),
         dispatch(kWorkers, kHashers, options.startDeadline),
         occupancy(options.connectionsPerAddress, options.trustedProxies),
-        line{served, dispatch, occupancy, tls ? &*tls : nullptr, options.headerTime, options.silence} {
+        fault(options.fault),
+        budget(options.bodyBudget),
+        line{served,
+             dispatch,
+             occupancy,
+             tls ? &*tls : nullptr,
+             options.headerTime,
+             options.silence,
+             options.bodyGrace,
+             budget,
+             fault} {
     boost::system::error_code error;
     const tcp::endpoint endpoint = Endpoint(acceptorLoop.io, options);
     acceptor.open(endpoint.protocol(), error);
@@ -142,6 +167,8 @@ struct HttpServer::Transport {
   std::optional<asio::ssl::context> tls;
   Dispatch dispatch;
   Occupancy occupancy;
+  const std::function<void(const char*)> fault;
+  BodyBudget budget;
   const Line line;
   std::vector<std::unique_ptr<Loop>> loops;
   size_t next = 0;  // Only on the acceptor's loop.

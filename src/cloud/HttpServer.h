@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ struct ServerOptions {
   std::chrono::milliseconds startDeadline = std::chrono::seconds(10);
   // Connections that one address, or one IPv6 /64, may hold at once; a trusted proxy may hold any number.
   size_t connectionsPerAddress = 128;
+  // A body that, this long after it began, has come at under 500 bytes a second on average is cut off.
+  std::chrono::milliseconds bodyGrace = std::chrono::seconds(20);
+  // What the bodies of the requests held at once may take together; an upload beyond it gets 503.
+  size_t bodyBudget = 256 * 1024 * 1024;
+  // For tests: called at each step of each request ("read", "admit", "answer", "write"), so that a fault
+  // thrown there shows that it ends that request alone.
+  std::function<void(const char* step)> fault = [](const char*) {};
 };
 
 /// Serves a backup service over HTTP or HTTPS, on threads of its own, for as long as it lives. While the

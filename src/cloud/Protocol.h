@@ -28,6 +28,8 @@ struct Response {
 };
 
 Response ErrorResponse(int status, const std::string& text);
+/// 413, for a body over that many bytes.
+Response TooLarge(size_t limit);
 std::string RecordPath(const std::string& uid);
 
 }  // namespace vm::cloud

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -17,6 +18,7 @@ namespace {
 constexpr char kUsage[] =
     R"(Usage: vellumark-cloud (--data DIR | --database URL) --port N [--host ADDRESS] [--cert FILE --key FILE]
                        [--trusted-proxy ADDRESS[,ADDRESS...]] [--connections-per-address N]
+                       [--body-budget MB]
 
 Keeps Vellumark accounts and their backups.
 
@@ -36,6 +38,8 @@ Keeps Vellumark accounts and their backups.
   --connections-per-address N
                    connections that one address, or one IPv6 /64, may hold at once (default: 128);
                    any beyond are closed at once. A trusted proxy may hold any number
+  --body-budget MB what the bodies of the requests held at once may take together (default: 256, at
+                   least 8); an upload beyond it is answered 503, to try again after a few seconds
 
 A request that can't start within 10 seconds of coming in whole is answered 503 with Retry-After, without
 being run. On SIGTERM or SIGINT the server stops listening, answers every request that has come in or is
@@ -65,6 +69,16 @@ size_t ParseConnections(std::string_view text, size_t otherwise) {
   return count;
 }
 
+/// At least two of the largest uploads.
+size_t ParseMegabytes(std::string_view text, const char* option) {
+  uint32_t megabytes = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), megabytes);
+  if (error != std::errc() || end != text.end() || megabytes < 8 || megabytes > 1024 * 1024) {
+    throw std::invalid_argument(std::string(option) + " takes 8 to 1048576 megabytes");
+  }
+  return size_t{megabytes} << 20;
+}
+
 std::vector<std::string> ParseProxies(const std::string& list) {
   if (list.empty()) return {};
   const std::vector<std::string> proxies = vm::cloud::SplitList(list);
@@ -90,7 +104,7 @@ void Check(const Arguments& arguments, const std::string& port) {
 
 Arguments Parse(const std::vector<std::string>& words) {
   Arguments arguments;
-  std::string port, proxies, connections;
+  std::string port, proxies, connections, budget;
   const std::map<std::string, std::string*> options = {{"--data", &arguments.dataFolder},
                                                        {"--database", &arguments.database},
                                                        {"--port", &port},
@@ -98,7 +112,8 @@ Arguments Parse(const std::vector<std::string>& words) {
                                                        {"--cert", &arguments.server.certificate},
                                                        {"--key", &arguments.server.key},
                                                        {"--trusted-proxy", &proxies},
-                                                       {"--connections-per-address", &connections}};
+                                                       {"--connections-per-address", &connections},
+                                                       {"--body-budget", &budget}};
   for (size_t i = 0; i < words.size(); i += 2) {
     if (!options.contains(words[i])) throw std::invalid_argument("unknown option " + words[i]);
     if (i + 1 == words.size() || words[i + 1].empty())
@@ -112,6 +127,7 @@ Arguments Parse(const std::vector<std::string>& words) {
   arguments.server.trustedProxies = ParseProxies(proxies);
   arguments.server.connectionsPerAddress =
       ParseConnections(connections, arguments.server.connectionsPerAddress);
+  if (!budget.empty()) arguments.server.bodyBudget = ParseMegabytes(budget, "--body-budget");
   return arguments;
 }
 
@@ -138,8 +154,13 @@ void RaiseFileLimit() {
   if (setrlimit(RLIMIT_NOFILE, &limit) != 0) std::cerr << "vellumark-cloud: can't raise the file limit\n";
 }
 
+/// Large records, read and answered by many threads, would otherwise stay with the allocator once freed: a
+/// fixed threshold keeps each in memory of its own, given back to the system as soon as it goes.
+void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 void ServeUntilStopped(const Arguments& arguments) {
   RaiseFileLimit();
+  ReturnLargeBlocks();
   // Blocked before any thread starts, so that only the wait below sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -1,6 +1,6 @@
 #include "cloud/HttpServer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/wait.h>
 
@@ -135,6 +135,44 @@ TEST_P(HttpServerTest, TheForwardedAddressCountsOnlyFromATrustedProxy) {
     EXPECT_EQ(signIn(exposed, "guess", "192.0.2." + std::to_string(i)), 401);
   }
   EXPECT_EQ(signIn(exposed, "secret", "198.51.100.99"), 429);
+}
+
+}  // namespace
+}  // namespace vm::cloud
+
+namespace vm::cloud {
+namespace {
+
+TEST(HttpServer, AnswersHeadWithItsHeadersAloneAndRefusesFoldedLinesAndAChunkedHttp10Body) {
+  const TestStore store(StoreKind::SQLite);
+  BackupService service(store.Open());
+  const HttpServer server(service, {});
+  const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+  struct Case {
+    const char* what;
+    std::string request;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"HEAD", "HEAD /users/a/playerPrefs HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
+      {"a folded header line", "GET /users/a/playerPrefs HTTP/1.1\r\nHost: a\r\nX-Long: one\r\n two\r\n\r\n",
+       "HTTP/1.1 400 Bad Request"},
+      {"a line folded onto the request line", "GET / HTTP/1.1\r\n\tHost: a\r\n\r\n",
+       "HTTP/1.1 400 Bad Request"},
+      {"a transfer coding in HTTP/1.0",
+       "POST /signin HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+       "HTTP/1.1 400 Bad Request"},
+  };
+  for (const Case& one : cases) {
+    LoopbackSocket socket(port);
+    socket.Send(one.request);
+    const std::string answer = socket.ReadHeaders();
+    EXPECT_EQ(answer.substr(0, answer.find("\r\n")), one.status) << one.what;
+    const std::string body =
+        answer.substr(answer.find("\r\n\r\n") + 4) + socket.ReadHeaders(std::chrono::seconds(1));
+    EXPECT_EQ(body.empty(), one.what == std::string("HEAD")) << one.what << ": " << body;
+    EXPECT_THAT(answer, testing::HasSubstr("Content-Length: ")) << one.what;
+  }
 }
 
 }  // namespace

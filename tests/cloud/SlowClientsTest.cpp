@@ -24,11 +24,13 @@ constexpr auto kLeeway = 30s;  // For a busy machine: the test waits no longer t
 enum class Slowness { kSilent, kDrippingHeaders, kDrippingBody };
 
 struct SlowClient {
-  SlowClient(uint16_t port, uint32_t source, Slowness slowness)
+  /// A dripping body is the player's upload, which the server takes, as it would refuse a stranger's.
+  SlowClient(uint16_t port, uint32_t source, Slowness slowness, const HttpPlayer& player)
       : opened(Clock::now()), line(port, source), slowness(slowness) {
     if (slowness == Slowness::kDrippingHeaders) line.Send("GET / HTTP/1.1\r\nX-Slow: ");
     if (slowness == Slowness::kDrippingBody) {
-      line.Send("PUT /users/someone/playerPrefs HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{");
+      line.Send("PUT " + player.path + " HTTP/1.1\r\nAuthorization: Bearer " + player.token +
+                "\r\nContent-Length: 100000\r\n\r\n{");
     }
   }
 
@@ -68,10 +70,11 @@ TEST(SlowClients, KeepNoPlayerWaitingAndAreClosedWhenTheirTimeIsUp) {
   const auto port = static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
 
   // Each from an address of its own, none of them the player's 127.0.0.1.
+  HttpPlayer player(server.Url(), "/signup", "a@b.test");
   std::vector<std::unique_ptr<SlowClient>> clients;
   for (const Slowness slowness : {Slowness::kSilent, Slowness::kDrippingHeaders, Slowness::kDrippingBody}) {
     for (int i = 0; i < kOfEachKind; ++i) {
-      clients.push_back(std::make_unique<SlowClient>(port, clients.size() + 1, slowness));
+      clients.push_back(std::make_unique<SlowClient>(port, clients.size() + 1, slowness, player));
       ASSERT_TRUE(clients.back()->line.connected);
     }
   }
@@ -89,7 +92,6 @@ TEST(SlowClients, KeepNoPlayerWaitingAndAreClosedWhenTheirTimeIsUp) {
   });
 
   // A player is answered while all of them hold their connections.
-  HttpPlayer player(server.Url(), "/signup", "a@b.test");
   EXPECT_EQ(player.Upload("kept"), 200);
   EXPECT_EQ(player.Download(), "kept");
   for (const Slowness slowness : {Slowness::kSilent, Slowness::kDrippingHeaders, Slowness::kDrippingBody}) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/Device.h"
@@ -37,6 +38,14 @@ bool ServerProcess::AwaitExit(std::chrono::milliseconds patience) {
   }
   process = 0;
   return true;
+}
+
+long ServerProcess::ResidentKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 void ServerProcess::Kill() {

@@ -23,6 +23,8 @@ class ServerProcess {
   void Signal(int signal) const;
   /// Whether it has ended, by itself or from a signal, within the patience.
   bool AwaitExit(std::chrono::milliseconds patience);
+  /// The memory that the process holds now.
+  long ResidentKilobytes() const;
 
   std::string url;
 
