@@ -25,6 +25,8 @@ class ServerProcess {
   bool AwaitExit(std::chrono::milliseconds patience);
   /// The memory that the process holds now.
   long ResidentKilobytes() const;
+  /// The time that the process has spent on the processors so far, its own and the system's on its behalf.
+  std::chrono::milliseconds ProcessorTime() const;
 
   std::string url;
 
