@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 
 constexpr int kSignIns = 1000;
 constexpr int kSignInsPerAddress = 100;  // As many as one address may try in a minute.
-constexpr auto kPatience = 60s;          // Only so that a broken service can't keep the test going.
+constexpr auto kGameWaits = 1s;
+constexpr auto kPatience = 60s;  // Only so that a broken service can't keep the test going.
 
 /// Two processes of the service on one database, and a player who signed up through the second.
 struct TwoProcesses {
@@ -124,6 +125,9 @@ TEST(LateUploadsOnePostgres, AnUploadQueuedBehindSignInsNeverReplacesOneStoredMe
   const std::string body = Record("v1");
   ASSERT_TRUE(first.Send(Headers("PUT", player.path, player.token, body.size()) + body));
   ASSERT_TRUE(Await([&] { return ServerHasRead(first, PortOf(service.a)); }));
+  // The game waits a while for an answer before it sends the next version elsewhere, and A's threads, busy
+  // with the sign-ins, take in what the system has read for them within that while.
+  std::this_thread::sleep_for(kGameWaits);
   EXPECT_EQ(player.Upload("v2"), 200);
 
   // Answered as if stored and replaced at once, or as too late to start; never written.
