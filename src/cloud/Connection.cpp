@@ -9,8 +9,9 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
-#include <iostream>
 #include <optional>
+
+#include "cloud/Contained.h"
 
 namespace vm::cloud {
 namespace {
@@ -42,22 +43,6 @@ bool Folded(std::string_view header) {
     if (end + 1 < header.size() && (header[end + 1] == ' ' || header[end + 1] == '\t')) return true;
   }
   return false;
-}
-
-void Log(const std::string& what) { std::cerr << "vellumark-cloud: " + what + "\n"; }
-
-/// Runs a part of a request. What it throws is logged, once, and ends that request alone: the fallback
-/// gives what happens instead.
-template <class Call, class Fallback>
-auto Contained(Call&& call, Fallback&& fallback) -> decltype(call()) {
-  try {
-    return call();
-  } catch (const std::exception& error) {
-    Log(error.what());
-  } catch (...) {
-    Log("a fault of no known kind");
-  }
-  return fallback();
 }
 
 template <class Stream>

@@ -2,23 +2,18 @@
 
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "cloud/Contained.h"
 
 namespace vm::cloud {
 namespace {
 
 /// Runs a part of a job, so that whatever it throws ends only the job.
 void Guarded(const std::function<void()>& part) noexcept {
-  try {
-    part();
-  } catch (const std::exception& error) {
-    std::cerr << std::string("vellumark-cloud: a request failed: ") + error.what() + "\n";
-  } catch (...) {
-    std::cerr << std::string("vellumark-cloud: a request failed\n");
-  }
+  Contained(part, [] {});
 }
 
 }  // namespace

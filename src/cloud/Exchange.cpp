@@ -2,10 +2,10 @@
 
 #include <strings.h>
 
-#include <iostream>
 #include <variant>
 
 #include "cloud/Addresses.h"
+#include "cloud/Contained.h"
 #include "cloud/Inflate.h"
 
 namespace vm::cloud {
@@ -73,20 +73,19 @@ std::variant<std::string, Response> Body(const HttpRequest& in) {
   }
 }
 
-/// What a service's fault makes of the answer: it is logged, once, and the request alone ends.
+/// What a service's fault makes of the answer: it is logged, once, and the request alone ends, with 503 while
+/// the database is away and 500 for any other fault.
 template <class Call>
 auto Safely(Call&& call) -> decltype(call()) {
-  try {
-    return call();
-  } catch (const Unavailable& error) {
-    std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-    return Busy();
-  } catch (const std::exception& error) {
-    std::cerr << std::string("vellumark-cloud: ") + error.what() + "\n";
-  } catch (...) {
-    std::cerr << "vellumark-cloud: a fault of no known kind\n";
-  }
-  return Failure();
+  const auto busyWhileAway = [&]() -> decltype(call()) {
+    try {
+      return call();
+    } catch (const Unavailable& error) {
+      LogFault(error.what());
+      return Busy();
+    }
+  };
+  return Contained(busyWhileAway, [] { return Failure(); });
 }
 
 Request Headers(const HttpRequest& in) {

@@ -10,11 +10,11 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <future>
-#include <iostream>
 #include <optional>
 #include <thread>
 
 #include "cloud/Connection.h"
+#include "cloud/Contained.h"
 
 namespace vm::cloud {
 namespace {
@@ -77,16 +77,11 @@ struct Loop {
 
   /// A fault that a connection's own steps didn't catch ends that step alone, never the thread.
   void Run() noexcept {
-    for (;;) {
-      try {
-        io.run();
-        return;
-      } catch (const std::exception& error) {
-        std::cerr << std::string("vellumark-cloud: a connection failed: ") + error.what() + "\n";
-      } catch (...) {
-        std::cerr << "vellumark-cloud: a connection failed\n";
-      }
-    }
+    const auto ran = [this] {
+      io.run();
+      return true;
+    };
+    for (bool ended = false; !ended;) ended = Contained(ran, [] { return false; });
   }
 
   asio::io_context io{1};
