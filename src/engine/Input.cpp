@@ -63,7 +63,7 @@ void Input::Move(Vec2 point) {
 
 void Input::Up(Vec2 point) {
   if (point != position) Move(point);
-  if (scrolling && scroller) scroller->Fling();
+  if (scroller) scroller->LetGo(scrolling);
   down = scrolling = false;
   Release(false);
   if (const auto node = std::exchange(refused, {}); node && HitTest(point) == node.Get())
@@ -71,6 +71,7 @@ void Input::Up(Vec2 point) {
 }
 
 void Input::Cancel() {
+  if (down && scroller) scroller->LetGo(false);
   down = scrolling = false;
   refused = {};
   Release(true);

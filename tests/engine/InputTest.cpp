@@ -51,6 +51,41 @@ TEST_F(InputTest, ADragScrollsOnWithInertiaAndPressesNothing) {
   EXPECT_EQ(view.Distance(), 2600);
 }
 
+TEST_F(InputTest, AViewSaysWhereItComesToRestAndAFingerStopsItsGlide) {
+  Load("<scroll name='view' y='0' h='400' layout='column'><button h='3000'/></scroll>");
+  auto& view = Named<ScrollView>("view");
+  std::vector<float> rests;
+  view.onSettled.Connect(*engine, [&] { rests.push_back(view.Distance()); });
+  Stroke({100, 300}, {100, 200});
+  EXPECT_TRUE(rests.empty()) << "it flings on";
+  Pass(2);
+  ASSERT_EQ(rests.size(), 1);
+  EXPECT_GT(rests[0], 200);
+  Tap({100, 100});
+  EXPECT_EQ(rests.size(), 1) << "a tap moves nothing";
+
+  // A fling back runs into the start and rests there at once, not when its glide would have ended.
+  Stroke({100, 60}, {100, 390});
+  Pass(0.1);
+  EXPECT_THAT(rests, testing::ElementsAre(rests[0], 0));
+
+  // A finger that takes hold stops a glide, and the view rests where the finger leaves it.
+  view.GlideTo(2000, 0.5f);
+  Pass(0.2);
+  engine->GetInput().Down({100, 100});
+  Pass(1);
+  const float held = view.Distance();
+  EXPECT_GT(held, 0);
+  EXPECT_LT(held, 2000);
+  EXPECT_EQ(rests.size(), 2);
+  engine->GetInput().Up({100, 100});
+  EXPECT_THAT(rests, testing::ElementsAre(rests[0], 0, held));
+  view.GlideTo(2000, 0.5f);
+  Pass(0.6);
+  engine->GetInput().Wheel({100, 100}, 1);
+  EXPECT_THAT(rests, testing::ElementsAre(rests[0], 0, held, 2000, 2000 - 110));
+}
+
 TEST_F(InputTest, ATapOnAControlThatIsNotInteractableIsRefusedAndADragFromItIsNot) {
   Load(
       "<scroll y='0' h='400' layout='column'><button name='locked' h='200' interactable='false'/>"

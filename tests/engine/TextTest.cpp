@@ -110,7 +110,9 @@ TEST(Phrases, StartWhereTheModelScoresABreak) {
         U"2時間後に|戻る", U"中庭で|レッスンだよ。", U"戦ってみよう", U"勝ちだよ！|\n|今日は|天気",
         // A particle that the model leaves alone joins the word before it, or after a stop the word after it.
         U"思った|ほうへ|走っていいんですか？", U"どこにも|つながらない", U"それって、|もしかして",
-        U"にじみの|尖塔", U"はい、|なりません。"}) {
+        U"にじみの|尖塔", U"はい、|なりません。",
+        // A short quotation is a name, whole however the model scores it.
+        U"強度7の|「たたきつけ」には|強度3以上が"}) {
     std::u32string text;
     std::vector<size_t> starts, expected;
     for (const char32_t code : marked) code == '|' ? expected.push_back(text.size()) : text.push_back(code);

@@ -113,6 +113,16 @@ void GameTest::Press(std::string_view callOrText) {
   Tap(*pilot->FindButton(callOrText));
 }
 
+void GameTest::Slide(Vec2 from, Vec2 to, double rest) {
+  const auto pointer = [this](const char* action, Vec2 at) {
+    Do({{"do", "pointer"}, {"action", action}, {"at", {at.x, at.y}}});
+  };
+  pointer("down", from);
+  for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) pointer("move", Mix(from, to, t));
+  if (rest > 0) Wait(rest);
+  pointer("up", to);
+}
+
 bool GameTest::CanPress(std::string_view callOrText) {
   if (pilot->FindButton(callOrText)) return true;
   for (Node* node : Screen::Nodes()) {

@@ -33,6 +33,8 @@ class GameTest : public testing::Test {
   void Tap(Node& node);
   /// Taps the button that calls "Operation" or "Component.Operation", or shows this text.
   void Press(std::string_view callOrText);
+  /// Presses at `from`, slides to `to` in four frames and lets go there, at once or after resting the finger.
+  void Slide(Vec2 from, Vec2 to, double rest = 0);
   bool CanPress(std::string_view callOrText);
   Json Call(std::string_view component, std::string_view operation, const Json& arguments = Json::array());
   void Wait(double seconds) { pilot->Wait(seconds); }

@@ -61,10 +61,21 @@ bool FollowsStop(std::u32string_view text, size_t at) {
   return at == 0 || kStops.find(text[at - 1]) != std::u32string_view::npos;
 }
 
+/// Whether `text[at]` lies inside a short quotation, mostly a name or a title, which is one word however
+/// the model scores it: 「たたきつけ」.
+bool InsideName(std::u32string_view text, size_t at) {
+  constexpr size_t kLongestName = 12;
+  const size_t open = text.substr(0, at).find_last_of(U"「『\n");
+  if (open == std::u32string_view::npos || text[open] == '\n') return false;
+  const size_t close = text.find_first_of(U"」』「『\n", open + 1);
+  return close != std::u32string_view::npos && close - open - 1 <= kLongestName &&
+         (text[close] == U'」' || text[close] == U'』') && at <= close;
+}
+
 }  // namespace
 
 bool StartsPhrase(std::u32string_view text, size_t at) {
-  if (at == 0 || at >= text.size() || !ScoresABreak(text, at)) return false;
+  if (at == 0 || at >= text.size() || !ScoresABreak(text, at) || InsideName(text, at)) return false;
   // A lone particle goes with the word before it ("ほうへ|走って"); after a stop, it rather starts a word
   // that the model split ("それって、|もしかして", "にじみの").
   if (IsLoneParticle(text, at)) return FollowsStop(text, at);

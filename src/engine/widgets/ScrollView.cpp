@@ -27,14 +27,32 @@ float ScrollView::Range() {
   return std::max(0.0f, Along(ChildrenExtent() - size));
 }
 
-void ScrollView::Place(float distance) {
-  distance = std::clamp(distance, 0.0f, Range());
-  if (std::exchange(sideways ? scroll.x : scroll.y, distance) != distance) onScrolled.Emit();
+bool ScrollView::Place(float distance) {
+  const float within = std::clamp(distance, 0.0f, Range());
+  if (std::exchange(sideways ? scroll.x : scroll.y, within) != within) onScrolled.Emit();
+  return within == distance;
 }
 
 void ScrollView::ScrollTo(float distance) {
-  glide.Kill();
   Place(distance);
+  Settle();
+}
+
+void ScrollView::GlideTo(float distance, float seconds, Ease ease) {
+  Glide(std::clamp(distance, 0.0f, Range()), seconds, ease);
+}
+
+void ScrollView::Glide(float to, float seconds, Ease ease) {
+  glide.Kill();
+  const auto step = [this](float at) {
+    if (!Place(at)) Settle();
+  };
+  glide = Animate().RealTime().Value(Distance(), to, seconds, step, ease).Call([this] { onSettled.Emit(); });
+}
+
+void ScrollView::Settle() {
+  glide.Kill();
+  onSettled.Emit();
 }
 
 void ScrollView::Reveal(Node& node) {
@@ -43,12 +61,14 @@ void ScrollView::Reveal(Node& node) {
 }
 
 void ScrollView::Hold() {
+  moved = glide.IsPlaying();
   glide.Kill();
   speed = draggedSinceSample = 0;
   sampledAt = Now();
 }
 
 void ScrollView::Drag(Vec2 by) {
+  moved = true;
   Place(Distance() - Along(by));
   draggedSinceSample -= Along(by);
   if (Now() == sampledAt) return;
@@ -56,12 +76,12 @@ void ScrollView::Drag(Vec2 by) {
   speed = Mix(speed, std::exchange(draggedSinceSample, 0) / seconds, 0.6f);
 }
 
-void ScrollView::Fling() {
-  if (Now() - sampledAt > kRestingFinger) return;
+void ScrollView::LetGo(bool fling) {
+  if (!std::exchange(moved, false)) return;
+  if (!fling || Now() - sampledAt > kRestingFinger) return Settle();
   // A quartic ease sets out at four times its mean speed.
   const float reach = std::clamp(speed, -kFastestFling, kFastestFling) * kGlideSeconds / 4;
-  glide = Animate().RealTime().Value(
-      Distance(), Distance() + reach, kGlideSeconds, [this](float at) { Place(at); }, Ease::OutQuart);
+  Glide(Distance() + reach, kGlideSeconds, Ease::OutQuart);
 }
 
 void ScrollView::Draw(Canvas& canvas) {

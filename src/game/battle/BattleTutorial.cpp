@@ -74,12 +74,34 @@ void BattleTutorial::ShowBreakingAdvice() {
         "That works on the enemy's cards too! Drop a card on an enemy attack so that the forces add up to 10 "
         "or more, and it never happens."));
   }
-  breakingNote.SetText(Format(
-      Localized(
-          "これは敵のカードにも使えるよ！\n強度{0}の「{2}」に強度{1}以上を重ねれば、攻撃ごと消せるんだ。",
-          "That works on the enemy's cards too! Drop a force of {1} or more on their {2}, an attack of "
-          "force {0}, and it never happens."),
-      attack->forcePoint, Card::MaxForcePoint + 1 - attack->forcePoint, attack->baseCardData->Name()));
+  const std::string advice =
+      OneCardBreaks(*attack)
+          ? Localized(
+                "これは敵のカードにも使えるよ！\n"
+                "強度{0}の「{2}」に強度{1}以上を重ねれば、攻撃ごと消せるんだ。",
+                "That works on the enemy's cards too! Drop a force of {1} or more on their {2}, an attack of "
+                "force {0}, and it never happens.")
+          : Localized(
+                "これは敵のカードにも使えるよ！\n"
+                "強度{0}の「{2}」には強度{1}以上が要るけど、手札の1枚では足りないね。"
+                "まず自分の枠で合成して、そのカードを「{2}」に重ねてね。",
+                "That works on the enemy's cards too! Their {2}, an attack of force {0}, takes a force of "
+                "{1} or more, and no card in your hand has that much. Compose one in a slot first, then "
+                "drag it from the slot onto their {2}.");
+  breakingNote.SetText(Format(advice, attack->forcePoint, Card::MaxForcePoint + 1 - attack->forcePoint,
+                              attack->baseCardData->Name()));
+}
+
+bool BattleTutorial::OneCardBreaks(const Card& attack) const {
+  std::vector<Card*> mine = fieldManager->CardsIn(CardZone::ZoneType::Hand);
+  for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
+    Card* card = fieldManager->CardInSlot(slot);
+    if (card && card->controllerCharaID == Card::CharaID_Player) mine.push_back(card);
+  }
+  return std::ranges::any_of(mine, [&attack](const Card* card) {
+    return attack.forcePoint + card->forcePoint > Card::MaxForcePoint &&
+           !FieldManager::RefusesComposition(attack, *card);
+  });
 }
 
 const Card* BattleTutorial::EasiestAttackToBreak() const {

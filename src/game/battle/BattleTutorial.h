@@ -27,6 +27,8 @@ class BattleTutorial : public Component {
   void ShowBreakingAdvice();
   /// The enemy's attack on the board that the fewest points of force would break, if any lies there.
   const Card* EasiestAttackToBreak() const;
+  /// A card of the player's, in the hand or on a slot, breaks the attack on its own when dropped on it.
+  bool OneCardBreaks(const Card& attack) const;
 
   NodeList tutorialPrefabs = Refs("tutorialPrefabs");
   Text& breakingNote = Ref<Text>("breakingNote");

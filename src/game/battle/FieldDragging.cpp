@@ -30,18 +30,18 @@ const CardZone* ZoneAt(Vec2 point) {
   return nullptr;
 }
 
-bool RefusesComposition(const Card& base, const Card& consumed) {
-  using enum CardEffect;
-  return base.CheckContainEffect(PartsOnly) || consumed.CheckContainEffect(BaseOnly) ||
-         base.CheckContainEffect(NoCompo) || consumed.CheckContainEffect(NoCompo);
-}
-
 void PlayAt(Particles& particles, Card& card) {
   particles.SetPosition(card.basePos);
   particles.Play();
 }
 
 }  // namespace
+
+bool FieldManager::RefusesComposition(const Card& base, const Card& consumed) {
+  using enum CardEffect;
+  return base.CheckContainEffect(PartsOnly) || consumed.CheckContainEffect(BaseOnly) ||
+         base.CheckContainEffect(NoCompo) || consumed.CheckContainEffect(NoCompo);
+}
 
 void FieldManager::StartDragging(Card& card) {
   if (isDrawing || isCardPlaying) return;

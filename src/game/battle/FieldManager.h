@@ -48,6 +48,8 @@ class FieldManager : public Component, public CardHost {
   void StartDragging(Card& card);
   void EndDragging();
   void CompositeCard(Card& baseCard, Card& consumeCard);
+  /// A drop of the consumed card onto the base is sent back, whatever their forces.
+  static bool RefusesComposition(const Card& base, const Card& consumed);
   void CheckHandCardsNum();
 
   // Auto play: FieldAutoPlay.cpp.

@@ -13,6 +13,8 @@ namespace vm {
 namespace {
 
 constexpr size_t kSingleEntry = 0, kSPEntry = 3;
+constexpr float kPageTurnSeconds = 0.2f;
+constexpr float kAtAnEnd = 0.5f;  // Closer than half a unit, an arrow would move the shelf by nothing.
 
 }  // namespace
 
@@ -24,9 +26,9 @@ void ShoppingWindow::OnInit() {
   openPackEffect.Init(*this);
   openPackEffect.node.SetActive(false);
   UpdateGoldText();
-  ShowPage(true);
   HideTicket3IfNeeded();
   UpdateShelf();
+  scrollRect.onSettled.Connect(*this, [this] { ShowPageAt(scrollRect.Distance()); });
 }
 
 void ShoppingWindow::OnOpen() {
@@ -48,6 +50,8 @@ void ShoppingWindow::UpdateShelf() {
   UpdateTokenText();
   UpdateSPTicketItemVisibility();
   UpdateSPTicketDisplay();
+  // The SP pack comes and goes, and the shelf's length with it.
+  ShowPageAt(scrollRect.Distance());
 }
 
 void ShoppingWindow::UpdateGoldText() { goldText.SetText(Grouped(Data::instance->playerGold)); }
@@ -98,19 +102,21 @@ void ShoppingWindow::CloseDialogAfterDelay() {
   PlaySE(SEName::DecideB);
 }
 
-void ShoppingWindow::ShowPage(bool left) {
+void ShoppingWindow::ShowPageAt(float distance) {
+  const float range = scrollRect.Range();
+  distance = std::clamp(distance, 0.0f, range);
+  const bool left = distance * 2 <= range;
   openButton1.SetActive(left);
   openButton2.SetActive(!left);
-  leftButton.interactable = !left;
-  rightButton.interactable = left;
+  leftButton.interactable = distance > kAtAnEnd;
+  rightButton.interactable = distance < range - kAtAnEnd;
   Tittle.SetText(left ? Localized("ＡＤパック", "ADPack") : Localized("コインパック", "CoinPack"));
 }
 
 void ShoppingWindow::TurnPage(bool left) {
-  ShowPage(left);
-  pageTurn.Kill();
-  pageTurn = Animate().Value(scrollRect.Distance(), left ? 0 : scrollRect.Range(), 0.2f,
-                             [this](float distance) { scrollRect.ScrollTo(distance); });
+  const float end = left ? 0 : scrollRect.Range();
+  ShowPageAt(end);
+  scrollRect.GlideTo(end, kPageTurnSeconds);
 }
 
 void ShoppingWindow::CheckHowSummon() { HowSummon.SetActive(Prefs::GetInt("HowSummon") != 1); }

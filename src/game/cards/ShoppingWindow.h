@@ -56,7 +56,8 @@ class ShoppingWindow : public Window {
   void OnClose() override;
   void UpdateShelf();
   void UpdateGoldText();
-  void ShowPage(bool left);
+  /// Names the pack at the end of the shelf nearer to this distance, and lights each arrow that can move.
+  void ShowPageAt(float distance);
   void TurnPage(bool left);
   bool CheckPayment(const ShoppingItem& item);
   void Pay(const ShoppingItem& item);
@@ -105,7 +106,6 @@ class ShoppingWindow : public Window {
   Particles& LevelUpParticle = Ref<Particles>("LevelUpParticle");
   CardList tempTicket3Cards;
   bool isTicket3Pending = false;
-  Tween pageTurn;
 };
 
 }  // namespace vm

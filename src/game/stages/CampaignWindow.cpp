@@ -56,10 +56,7 @@ void CampaignWindow::CheckGoldDunjon() {
 }
 
 void CampaignWindow::ScrollToStage(int stageId) {
-  scrollTween.Kill();
-  scrollTween = Animate().Value(
-      scrollRect->Distance(), StripDistanceOf(std::max(stageId, 1) - 1), kGlideTime,
-      [this](float distance) { scrollRect->ScrollTo(distance); }, Ease::OutCubic);
+  scrollRect->GlideTo(StripDistanceOf(std::max(stageId, 1) - 1), kGlideTime, Ease::OutCubic);
 }
 
 void CampaignWindow::UpdateNightButtonInteractable() { nightButton.interactable = kCampaignDone.Cleared(); }

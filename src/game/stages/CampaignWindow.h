@@ -31,7 +31,6 @@ class CampaignWindow : public StageSelectWindow {
   Node& PochiImage = Ref("PochiImage");
   Node& GoldDunjonButton = Ref("GoldDunjonButton");
   Node& GoldRimitButton = Ref("GoldRimitButton");
-  Tween scrollTween;
   bool openingOnGold = false;
 };
 

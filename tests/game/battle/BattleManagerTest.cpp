@@ -38,6 +38,28 @@ class LessonWords : public TourOf<BattleTest> {
                               name, force)
                      : Format("強度{0}の「{1}」に強度{2}以上", force, name, needed);
   }
+  /// The words of the page that say to compose first, when no single card breaks that attack.
+  std::string ComposingFirst(int force, std::string_view name) const {
+    const int needed = 10 - force;
+    return English() ? Format(
+                           "Their {0}, an attack of force {1}, takes a force of {2} or more, and no card in "
+                           "your hand has that much. Compose one in a slot first, then drag it from the slot "
+                           "onto their {0}.",
+                           name, force, needed)
+                     : Format(
+                           "強度{0}の「{1}」には強度{2}以上が要るけど、手札の1枚では足りないね。"
+                           "まず自分の枠で合成して、そのカードを「{1}」に重ねてね。",
+                           force, name, needed);
+  }
+  /// The page's words for this attack, given the strongest card of the hand.
+  std::string Advice(int force, std::string_view name, int strongest) const {
+    return strongest + force >= 10 ? Naming(force, name) : ComposingFirst(force, name);
+  }
+  static int StrongestInHand(const Json& state) {
+    int strongest = 0;
+    for (const Json& card : state["hand"]) strongest = std::max(strongest, card["force"].get<int>());
+    return strongest;
+  }
   std::string NoneToName() const {
     return English() ? "so that the forces add up to 10" : "強度の合計を10以上";
   }
@@ -50,6 +72,39 @@ class LessonWords : public TourOf<BattleTest> {
     }
     ADD_FAILURE() << "no enemy card of force " << force << " on the board";
     return "";
+  }
+  /// Does what the page says when no card breaks the attack alone: composes cards of the hand in an empty
+  /// slot, the strongest first, until they make `needed` without breaking each other, then drags that slot's
+  /// card onto the attack. The page is checked in between, when the slot's card breaks it on its own.
+  void ComposeInASlotAndMoveOnto(int attackSlot, int needed, const std::string& pageInBetween) {
+    const Json before = Me().State();
+    const auto empty = std::ranges::find_if(before["board"], [](const Json& card) { return card.is_null(); });
+    ASSERT_NE(empty, before["board"].end()) << before.dump();
+    const auto slot = empty - before["board"].begin();
+    std::vector<Json> hand(before["hand"].begin(), before["hand"].end());
+    std::ranges::sort(hand, std::greater(), [](const Json& card) { return card["force"].get<int>(); });
+    int sum = 0;
+    for (const Json& card : hand) {
+      if (sum >= needed || sum + card["force"].get<int>() > 9) continue;
+      sum += card["force"].get<int>();
+      Me().Drag(card, before["slots"][slot]);
+    }
+    ASSERT_GE(sum, needed) << "the hand can't make it: " << before.dump();
+    const Json composed = Me().State();
+    ASSERT_EQ(composed["board"][slot]["force"], sum) << composed.dump();
+    EXPECT_TRUE(Shows(pageInBetween)) << "the slot's card breaks it on its own now";
+    Me().Drag(composed["board"][slot], composed["slots"][attackSlot]);
+    const Json after = Me().State();
+    EXPECT_TRUE(std::ranges::all_of(after["board"], [](const Json& card) { return card.is_null(); }))
+        << "both break: " << after.dump();
+  }
+  /// The slot of the enemy's card of this force.
+  static int SlotOfEnemyForce(const Json& state, int force) {
+    for (int slot = 0; slot < FieldManager::kSlots; ++slot) {
+      const Json& card = state["board"][slot];
+      if (!card.is_null() && card["side"] == 1 && card["force"] == force) return slot;
+    }
+    return -1;
   }
   /// Goes from the lesson's first page to the one on breaking, as a player does.
   void TurnToTheBreakingPage() {
@@ -67,10 +122,15 @@ TEST_P(LessonWords, ThePageOnBreakingNamesTheAttackOnTheBoardWhicheverLevelFollo
       options.seed = seed;
       ReachHome(Cleared({{StageType::Special, 0, StageLevel::Easy}}));
       ASSERT_EQ(Data::instance->tutorialProgress(), 4);
-      Start("Special", 0, level);
+      const Json state = Start("Special", 0, level);
+      const int strongest = StrongestInHand(state);
       TurnToTheBreakingPage();
-      EXPECT_TRUE(Shows(Naming(force, EnemyCardOfForce(force))));
-      Inspect(Format("lesson-breaking-{0}", level));
+      const std::string name = EnemyCardOfForce(force);
+      EXPECT_TRUE(Shows(Advice(force, name, strongest))) << strongest;
+      const bool oneCard = strongest + force >= 10;
+      Inspect(Format("lesson-breaking-{0}-{1}", level, oneCard ? "one-card" : "compose-first"));
+      if (!oneCard)
+        ComposeInASlotAndMoveOnto(SlotOfEnemyForce(state, force), 10 - force, Naming(force, name));
     }
   }
 }
@@ -97,6 +157,21 @@ TEST_P(LessonWords, ThePageOnBreakingFollowsTheBoardAsAttacksBreakAndSpeaksGener
   layForce(6, 0);
   EXPECT_TRUE(Shows(NoneToName()));
   EXPECT_THAT(TextOf("BattleTutorial", "breakingNote"), testing::Not(testing::HasSubstr("No. ")));
+}
+
+TEST_P(LessonWords, WithoutACardThatBreaksTheAttackThePageSaysToComposeOneInASlotAndMoveIt) {
+  const Json attack = Row({}, CardOf(4, {{"Damage", 3}}, 9501));
+  Duel(Copies(8, CardOf(6, {{"Heal", 1}})), 100, {attack});
+  Call("BattleTutorial", "OpenNumber", Json::array({kBreakingPage}));
+  EXPECT_TRUE(Shows(Naming(4, "No. 9501")));
+  Inspect("lesson-breaking-one-card-duel");
+
+  Duel(Copies(8, CardOf(3, {{"Heal", 1}})), 100, {attack});
+  Call("BattleTutorial", "OpenNumber", Json::array({kBreakingPage}));
+  EXPECT_TRUE(Shows(ComposingFirst(4, "No. 9501")));
+  Inspect("lesson-breaking-compose-first-duel");
+  ComposeInASlotAndMoveOnto(1, 6, Naming(4, "No. 9501"));
+  EXPECT_TRUE(Shows(NoneToName()));
 }
 
 TEST_F(FlowTest, RunningOutOfCardsLosesEvenAsTheEnemyFalls) {

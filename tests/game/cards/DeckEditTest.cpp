@@ -46,15 +46,6 @@ class DeckEditTest : public GameTest {
   void Repeat(int times, const char* operation) {
     for (int i = 0; i < times; ++i) Call(kEditor, operation);
   }
-  /// Presses at `from`, slides to `to` in four steps and lets go there.
-  void Slide(Vec2 from, Vec2 to) {
-    const auto pointer = [this](const char* action, Vec2 at) {
-      Do({{"do", "pointer"}, {"action", action}, {"at", {at.x, at.y}}});
-    };
-    pointer("down", from);
-    for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) pointer("move", Mix(from, to, t));
-    pointer("up", to);
-  }
 };
 
 TEST_F(DeckEditTest, CopiesMoveBetweenStorageAndDeckWithinItsLimits) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "game/cards/PackDraw.h"
 #include "game/cards/ShoppingWindow.h"
 #include "game/define/Definitions.h"
@@ -218,6 +219,59 @@ TEST_P(Tour, ThePackShelfKeepsItsBarBelowItsPacks) {
   Press("ShoppingWindow.OpenWindow");
   ExpectScrollBarsBesideTheirItems(1);
   Inspect("shop-shelf-at-the-end");
+}
+
+/// Wherever the shelf comes to rest, after a drag as after an arrow, the title names the pack at its nearer
+/// end, and an arrow is lit exactly when it would move the shelf.
+TEST_P(Tour, TheShelfsTitleAndArrowsFollowWhereverItComesToRest) {
+  ReachHome(LateSave({{"playerSPTicket", 2}}));
+  Press("ShopEntranceWindow.OpenWindow");
+  Press("ShoppingWindow.OpenWindow");
+  auto& shelf = dynamic_cast<ScrollView&>(Field("ShoppingWindow", "scrollRect"));
+  const float end = shelf.Range();
+  ASSERT_GT(end, 200);
+  const bool english = GetParam() == std::string_view("en");
+  const std::string ad = english ? "ADPack" : "ＡＤパック", coin = english ? "CoinPack" : "コインパック";
+  const auto lit = [this](const char* arrow) {
+    return Pilot::Describe(Field("ShoppingWindow", arrow))["pressable"] == true;
+  };
+  const auto expectShelf = [&](const std::string& title, float at, bool left, bool right) {
+    EXPECT_EQ(TextOf("ShoppingWindow", "Tittle"), title);
+    EXPECT_FLOAT_EQ(shelf.Distance(), at);
+    EXPECT_EQ(lit("leftButton"), left);
+    EXPECT_EQ(lit("rightButton"), right);
+  };
+  const Vec2 leftSide{150, 495}, rightSide{570, 495};
+  expectShelf(ad, 0, false, true);
+  Press("OnClickRightButton");
+  Wait(0.3);
+  expectShelf(coin, end, true, false);
+
+  // A fling runs into the end it heads for.
+  Slide(leftSide, rightSide);
+  Wait(1);
+  expectShelf(ad, 0, false, true);
+  Inspect("shop-dragged-to-the-left");
+  Slide(rightSide, leftSide);
+  Wait(1);
+  expectShelf(coin, end, true, false);
+  Inspect("shop-dragged-to-the-right");
+
+  Press("OnClickLeftButton");
+  Wait(0.3);
+  expectShelf(ad, 0, false, true);
+  Press("OnClickRightButton");
+  Wait(0.3);
+  expectShelf(coin, end, true, false);
+
+  // A finger that rests before it lets go leaves the shelf between its ends, where both arrows move it.
+  Slide(leftSide, leftSide + Vec2{80, 0}, 0.3);
+  expectShelf(coin, end - 80, true, true);
+  Slide(leftSide, leftSide + Vec2{end - 160, 0}, 0.3);
+  expectShelf(ad, 80, true, true);
+  Press("OnClickLeftButton");
+  Wait(0.3);
+  expectShelf(ad, 0, false, true);
 }
 
 TEST_P(Tour, TrainingAndTreasure) {
