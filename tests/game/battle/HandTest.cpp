@@ -2,24 +2,19 @@
 #include "game/battle/FieldManager.h"
 #include "game/define/Definitions.h"
 #include "game/state/PlayerDeckData.h"
+#include "pilot/Screen.h"
 
 namespace vm {
 namespace {
 
 using Zone = CardZone::ZoneType;
 
-void Visit(Node& node, const std::function<void(Node&)>& visit) {
-  if (!node.Active()) return;
-  visit(node);
-  for (const auto& child : node.GetChildren()) Visit(*child, visit);
-}
-
 /// What a card shows in writing: its force, its name and its effect lines.
 std::vector<Text*> TextsOf(Card& card) {
   std::vector<Text*> texts;
-  Visit(card.node, [&](Node& node) {
-    if (auto* text = dynamic_cast<Text*>(&node); text && !text->GetText().empty()) texts.push_back(text);
-  });
+  for (Node* node : Screen::NodesUnder(card.node)) {
+    if (auto* text = dynamic_cast<Text*>(node); text && !text->GetText().empty()) texts.push_back(text);
+  }
   return texts;
 }
 
@@ -27,10 +22,10 @@ std::vector<Text*> TextsOf(Card& card) {
 /// frame.
 Rect CoverOf(Card& card) {
   Rect cover = card.node.CanvasRect();
-  Visit(card.node, [&](Node& node) {
-    if (auto* image = dynamic_cast<Image*>(&node); image && image->Sprite() == "card-force")
-      cover = cover.Union(node.CanvasRect());
-  });
+  for (Node* node : Screen::NodesUnder(card.node)) {
+    if (auto* image = dynamic_cast<Image*>(node); image && image->Sprite() == "card-force")
+      cover = cover.Union(node->CanvasRect());
+  }
   return cover;
 }
 
@@ -44,7 +39,7 @@ class HandTour : public TourOf<BattleTest> {
     const Rect handZone = HandZone();
     for (Card* above : hand) {
       const Rect cover = CoverOf(*above);
-      EXPECT_EQ(cover.Union(handZone), handZone) << count << " cards: " << above->baseCardData->Name();
+      EXPECT_TRUE(handZone.Contains(cover)) << count << " cards: " << above->baseCardData->Name();
       for (Card* under : hand) {
         if (under == above) continue;
         for (Text* text : TextsOf(*under)) {
