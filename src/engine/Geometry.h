@@ -30,6 +30,9 @@ struct Rect {
   Vec2 Centre() const { return {x + w / 2, y + h / 2}; }
   bool Empty() const { return w <= 0 || h <= 0; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  bool Contains(const Rect& r) const {
+    return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
+  }
   Rect Grown(float by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
   Rect Intersection(const Rect& other) const {
     const float left = std::max(x, other.x), top = std::max(y, other.y);

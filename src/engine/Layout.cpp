@@ -31,6 +31,28 @@ float Share(Align align) { return static_cast<float>(align) / 2; }
 
 auto ActiveOnes(const Node::Children& children) { return children | std::views::filter(&Node::Active); }
 
+/// How `count` cells of one size fit a room, shrunk alike, in rows of `columns`.
+struct Shrunk {
+  int rows = 1, columns = 1;
+  float by = 1;
+};
+
+/// The number of rows that lets the cells be largest, the fewest of those that tie.
+Shrunk ShrinkToFit(int count, Vec2 cell, Vec2 room, float gap) {
+  Shrunk best{.by = -1};
+  for (int rows = 1; rows <= count; ++rows) {
+    const int columns = (count + rows - 1) / rows;
+    const auto across = [gap](float space, int cells, float size) {
+      return (space - gap * static_cast<float>(cells - 1)) / (static_cast<float>(cells) * size);
+    };
+    const float by =
+        std::max(0.0f, std::min({1.0f, across(room.x, columns, cell.x), across(room.y, rows, cell.y)}));
+    if (by > best.by) best = {rows, columns, by};
+    if (by == 1) break;
+  }
+  return best;
+}
+
 }  // namespace
 
 Layout Layout::Read(Attributes& a, Kind kind) {
@@ -41,6 +63,7 @@ Layout Layout::Read(Attributes& a, Kind kind) {
   layout.align =
       a.Choice("pack", {"start", "centre", "end"}, kind == Kind::Row ? Align::Centre : Align::Start);
   layout.squeeze = a.Flag("squeeze", false);
+  layout.shrink = a.Flag("shrink", false);
   layout.columns = std::max(1, a.Integer("columns", 1));
   layout.gap = a.Number("gap", 0);
   return layout;
@@ -136,6 +159,8 @@ void Node::PlaceChildren() {
   }
   if (layout.kind == Kind::Grid) {
     PlaceInGrid(room);
+  } else if (layout.kind == Kind::Row && layout.shrink) {
+    PlaceShrunk(room);
   } else if (layout.kind != Kind::Free) {
     PlaceInLine(room, layout.kind == Kind::Row);
   }
@@ -164,6 +189,25 @@ void Node::PlaceInLine(Rect room, bool across) {
     corner.*along = at + own.before.value_or(0);
     child->Place({corner.x, corner.y, size.x, size.y});
     at += size.*along + Margins(own) + gap;
+  }
+}
+
+void Node::PlaceShrunk(Rect room) {
+  auto children = ActiveOnes(links.children);
+  const auto count = static_cast<int>(std::ranges::distance(children));
+  if (count == 0) return;
+  const Vec2 cell = (*children.begin())->WantedSize(room.Size());
+  const Shrunk fit = ShrinkToFit(count, cell, room.Size(), layout.gap);
+  if (fit.rows == 1 && fit.by == 1) return PlaceInLine(room, true);
+  const Vec2 size = cell * fit.by, pitch = size + Vec2{layout.gap, layout.gap};
+  const float top = room.y + (room.h - pitch.y * static_cast<float>(fit.rows) + layout.gap) / 2;
+  for (int index = 0; const auto& child : children) {
+    const int row = index / fit.columns, column = index++ % fit.columns;
+    const int inRow = std::min(fit.columns, count - row * fit.columns);
+    const float left =
+        room.x + (room.w - pitch.x * static_cast<float>(inRow) + layout.gap) * Share(layout.align);
+    child->Place({left + pitch.x * static_cast<float>(column), top + pitch.y * static_cast<float>(row),
+                  size.x, size.y});
   }
 }
 

@@ -26,6 +26,8 @@ struct Layout {
   Kind kind = Kind::Free;
   Align align = Align::Start;  // Along a row or column, and of a grid's last row.
   bool squeeze = false;        // Children that don't fit overlap, like a hand of cards.
+  bool shrink = false;         // Children of a row that don't fit are made smaller, all alike, and take as
+                               // many rows as keeps them largest; none lies on another.
   int columns = 1;
   float gap = 0;
   Vec2 pad;

@@ -154,6 +154,7 @@ class Node : public Object {
   Vec2 WantedSize(Vec2 room);
   void PlaceInLine(Rect room, bool across);
   void PlaceInGrid(Rect room);
+  void PlaceShrunk(Rect room);
 
   Links links;
   const Blueprint* blueprint = nullptr;

@@ -35,9 +35,11 @@ Node* NodeAt(std::string_view path) {
   return node;
 }
 
-NodeList Nodes() {
+NodeList Nodes() { return NodesUnder(Engine::Get().Root()); }
+
+NodeList NodesUnder(Node& parent) {
   NodeList nodes;
-  Collect(Engine::Get().Root(), {}, kCanvasRect, nodes);
+  Collect(parent, parent.CanvasTransform(), kCanvasRect, nodes);
   return nodes;
 }
 

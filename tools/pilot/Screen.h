@@ -13,6 +13,8 @@ std::string PathOf(const Node& node);
 Node* NodeAt(std::string_view path);
 /// Every node of which some part shows, from back to front.
 NodeList Nodes();
+/// The same, of the nodes under `parent`.
+NodeList NodesUnder(Node& parent);
 /// A point at which a press reaches the node, if it takes presses and is interactable.
 std::optional<Vec2> PressPoint(Node& node);
 

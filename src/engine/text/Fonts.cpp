@@ -25,7 +25,7 @@ constexpr const char* kFolders[] = {"opentype/noto",
                                     "noto",
                                     "google-noto-sans-cjk-fonts",
                                     "google-noto-serif-cjk-fonts"};
-constexpr int kStepsPerPixel = 4, kMeasuringPixels = 500;
+constexpr int kStepsPerPixel = 4, kMeasuringPixels = 500, kReachingPixels = 100;
 constexpr float kEmojiAdvance = 1.2f;
 constexpr size_t kGlyphBudget = 2 << 20;
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_LIGHT;
@@ -191,6 +191,17 @@ float Advance(Typeface face, char32_t code) {
   FT_Face font = FontAt(*index).AtSize(kMeasuringPixels * kStepsPerPixel);
   if (FT_Load_Char(font, code, kHinting) != 0) return known->second;
   return known->second = static_cast<float>(Pixels(font->glyph->metrics.horiAdvance)) / kMeasuringPixels;
+}
+
+Reach ReachOf(Typeface face, char32_t code) {
+  static std::unordered_map<uint64_t, Reach> reaches;
+  const auto [known, isNew] = reaches.try_emplace(Key(face, code, 0));
+  if (!isNew) return known->second;
+  const Glyph drawn = Draw(face, code, kReachingPixels * kStepsPerPixel);
+  if (drawn.picture.width <= 1 && drawn.picture.height <= 1) return known->second;
+  constexpr float kEm = kReachingPixels;
+  return known->second = {static_cast<float>(-drawn.top) / kEm,
+                          static_cast<float>(drawn.top + drawn.picture.height) / kEm};
 }
 
 const Glyph& Render(Typeface face, char32_t code, float pixels) {

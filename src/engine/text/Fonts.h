@@ -14,6 +14,11 @@ struct Glyph {
 bool Has(char32_t code);
 /// In ems.
 float Advance(Typeface face, char32_t code);
+/// How far the letter's ink reaches above and below the baseline, in ems.
+struct Reach {
+  float up = 0, down = 0;
+};
+Reach ReachOf(Typeface face, char32_t code);
 /// Good until the next call.
 const Glyph& Render(Typeface face, char32_t code, float pixels);
 /// Lets the system take back the pages of the font files that glyphs were read from. A CJK file is 20 MB,

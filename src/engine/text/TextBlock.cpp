@@ -27,7 +27,12 @@ constexpr auto kNeverStartsLine =
 constexpr auto kNeverEndsLine = Sorted(U"「『（【〔《〈(");
 constexpr float kGlyphHeight = 1.1f;  // What a lone line needs, in ems.
 constexpr float kCentreToBaseline = 0.37f;
+// Where a line's baseline lies in it, in ems: from the top of a first line, and from the bottom of any.
+constexpr float kBaselineFromTop = kGlyphHeight / 2 + kCentreToBaseline;
+constexpr float kBaselineFromBottom = kGlyphHeight / 2 - kCentreToBaseline;
 constexpr float kSlack = 0.5f;
+constexpr float kOutlineFade = 0.6f;
+constexpr uint8_t kSeen = 64;  // The cover from which a pixel of ink counts as shown.
 
 constexpr size_t kShortestLastLine = 3;  // Characters, closing punctuation included.
 
@@ -88,7 +93,7 @@ Bitmap Outlined(const Bitmap& text, float width, Color color) {
   const int radius = static_cast<int>(std::ceil(width));
   for (int y = -radius; y <= radius; ++y) {
     for (int x = -radius; x <= radius; ++x) {
-      const float depth = width + 0.6f - std::hypot(static_cast<float>(x), static_cast<float>(y));
+      const float depth = width + kOutlineFade - std::hypot(static_cast<float>(x), static_cast<float>(y));
       if (depth > 0) pen.push_back({x, y, static_cast<int>(std::min(depth, 1.0f) * color.a)});
     }
   }
@@ -120,7 +125,7 @@ TextBlock::TextBlock(std::string_view text, const TextOptions& options, Vec2 box
     phraseStarts.assign(letters.size(), -1);
   }
   Fit(smallest);
-  const auto fits = [&] { return extent.x <= box.x + kSlack && extent.y <= box.y + kSlack; };
+  const auto fits = [&] { return Extent().x <= box.x + kSlack && Extent().y <= box.y + kSlack; };
   // Where whole phrases don't fit even at the smallest size, the text breaks as if it had none. It can't
   // fit at a larger size if it doesn't at the smallest.
   if (byPhrase && !fits()) {
@@ -157,6 +162,18 @@ float TextBlock::WidthOf(const Letter& letter) const {
 
 float TextBlock::HeightOf(const Line& line) const {
   return line.size * (line.first == 0 ? kGlyphHeight : options.style.leading);
+}
+
+float TextBlock::ReachOf(const Line& line, bool up) const {
+  float most = 0;
+  for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {
+    if (!IsShown(letter)) continue;
+    const Fonts::Reach reach = Fonts::ReachOf(options.style.font, letter.code);
+    most = std::max(most, (up ? reach.up : reach.down) * SizeOf(letter));
+  }
+  // An outline spreads a little past its width, as it fades out.
+  const float outline = options.style.outlineWidth > 0 ? options.style.outlineWidth + kOutlineFade : 0;
+  return most > 0 ? most + outline : 0;
 }
 
 void TextBlock::Take(Line& line, float& pen, const Letter& letter, float width) const {
@@ -258,15 +275,46 @@ bool TextBlock::BreakLines() {
   for (size_t line = 1; line < lines.size(); ++line) {
     if (endsParagraph(line) && !endsParagraph(line - 1)) KeepLastLineLong(line, height);
   }
+  // The lines leave room for most letters; descenders, marks and outlines that reach further need more,
+  // and the slack that a fit allows as well.
+  const auto beyond = [](float reach, float room) { return reach > room ? reach - room + kSlack : 0; };
+  above = below = 0;
+  if (!lines.empty()) {
+    above = beyond(ReachOf(lines.front(), true), lines.front().size * kBaselineFromTop);
+    below = beyond(ReachOf(lines.back(), false), lines.back().size * kBaselineFromBottom);
+  }
   extent = {0, height};
   for (const Line& line : lines) extent.x = std::max(extent.x, line.width);
-  return !splitsWord && extent.x <= box.x + kSlack && extent.y <= box.y + kSlack;
+  return !splitsWord && Extent().x <= box.x + kSlack && Extent().y <= box.y + kSlack;
+}
+
+float TextBlock::Top() const {
+  const float aligned = (box.y - extent.y) * Share(options.verticalAlign);
+  // Where the box has room, letters that reach beyond the lines keep inside it.
+  return std::clamp(aligned, above, std::max(above, box.y - extent.y - below));
 }
 
 Rect TextBlock::Ink() const {
-  const Rect set{(box.x - extent.x) * Share(options.align), (box.y - extent.y) * Share(options.verticalAlign),
-                 extent.x, extent.y};
+  const Rect set{(box.x - extent.x) * Share(options.align), Top(), extent.x, extent.y};
   return set.Grown(std::ceil(options.style.outlineWidth * 2 + options.style.size * 0.15f));
+}
+
+Rect TextBlock::Inked(float density) const {
+  // Twice the room that painting is given, so that what would spill past it shows too.
+  const Rect room = Ink();
+  const Bitmap painted = Paint(static_cast<int>(std::ceil(room.w * density)) * 2,
+                               static_cast<int>(std::ceil(room.h * density)) * 2, density);
+  int left = painted.width, top = painted.height, right = 0, bottom = 0;
+  for (int y = 0; y < painted.height; ++y) {
+    for (int x = 0; x < painted.width; ++x) {
+      if (painted.Row(y)[x].a < kSeen) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  const auto units = [density](int pixels) { return static_cast<float>(pixels) / density; };
+  return {room.x + units(left), room.y + units(top), units(right - left), units(bottom - top)};
 }
 
 std::vector<size_t> TextBlock::LineLengths() const {

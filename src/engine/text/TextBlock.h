@@ -21,8 +21,12 @@ class TextBlock : public Paintable {
   Bitmap Paint(int width, int height, float density) const override;
 
   Vec2 Box() const { return box; }
-  Vec2 Extent() const { return extent; }
+  /// What the text needs of its box: its lines, and what its letters reach beyond them.
+  Vec2 Extent() const { return {extent.x, extent.y + above + below}; }
   Rect Ink() const;
+  /// Where painting at `density` lays ink that shows, in the box's units: the letters as drawn, descenders
+  /// and outline included. Empty when nothing shows.
+  Rect Inked(float density) const;
   bool Overflows() const { return overflows; }
   /// The number of letters on each line.
   std::vector<size_t> LineLengths() const;
@@ -38,6 +42,10 @@ class TextBlock : public Paintable {
   float SizeOf(const Letter& letter) const;
   float WidthOf(const Letter& letter) const;
   float HeightOf(const Line& line) const;
+  /// Where the first line starts in the box.
+  float Top() const;
+  /// How far the ink of the line's letters reaches above or below its baseline.
+  float ReachOf(const Line& line, bool up) const;
   /// Sets a letter `width` wide at the end of a line, whose width leaves out the spaces that hang at its end.
   void Take(Line& line, float& pen, const Letter& letter, float width) const;
   /// The line of the letters from `first` up to `end`.
@@ -67,8 +75,9 @@ class TextBlock : public Paintable {
   std::vector<Line> breaks;          // Where the line that is being set may break.
   bool byPhrase = false;
   TextOptions options;
-  Vec2 box, extent;
+  Vec2 box, extent;  // Of the lines.
   float shrink = 1;
+  float above = 0, below = 0;  // Room beyond the lines for letters that reach further than they do.
   std::vector<Line> lines;
   bool overflows = false;
 };

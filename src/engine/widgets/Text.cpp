@@ -49,6 +49,11 @@ std::vector<std::string> Text::Lines() {
   return Block().Lines();
 }
 
+Rect Text::Inked(float density) {
+  Size();
+  return Block().Inked(density);
+}
+
 Vec2 Text::ContentSize(float width) { return TextBlock(Displayed(), *options, {width, 1e6f}).Extent(); }
 
 void Text::Draw(Canvas& canvas) {

@@ -16,6 +16,8 @@ class Text : public Graphic {
   bool Overflows();
   /// The letters of each line as laid out in its box, without tags.
   std::vector<std::string> Lines();
+  /// Where its letters lay ink when painted at `density`, in its own units.
+  Rect Inked(float density);
 
   std::unique_ptr<Node> Clone() const override { return std::make_unique<Text>(*this); }
   void Configure(Attributes& attributes) override;

@@ -22,4 +22,8 @@ Vec2 DammyHandUI::GetHandPos(int index) const {
   return index >= 0 && index < std::ssize(dammyHandList) ? dammyHandList[index]->Position() : Vec2{};
 }
 
+Vec2 DammyHandUI::GetHandSize() const {
+  return dammyHandList.empty() ? Vec2{} : dammyHandList.back()->Size();
+}
+
 }  // namespace vm

@@ -14,7 +14,7 @@ using Zone = CardZone::ZoneType;
 constexpr float kHeldZoom = 1.05f;
 constexpr float kZoneReach = 8;  // So that no drop falls between two slots.
 
-float ZoomIn(Zone zone) { return zone == Zone::Hand ? 0.84f : zone == Zone::Trash ? 0.4f : 1; }
+constexpr float kTrashZoom = 0.4f;
 
 /// The card is painted at its new size at once, and stretched from the old one.
 void Resize(Card& card, float zoom) {
@@ -126,8 +126,16 @@ void FieldManager::Place(Card& card, Zone zone, Vec2 position) {
   if (&card != draggingCard) SendHome(card);
 }
 
+float FieldManager::ZoomIn(Card& card) {
+  if (card.nowZone == Zone::Trash) return kTrashZoom;
+  if (card.nowZone != Zone::Hand) return 1;
+  // A card of the hand fills its slot; before the hand has a slot it keeps its size.
+  const Vec2 slot = dammyHandUI.GetHandSize(), face = card.node.Size();
+  return slot.x > 0 ? std::min(slot.x / face.x, slot.y / face.y) : card.node.zoom;
+}
+
 void FieldManager::SendHome(Card& card) {
-  Resize(card, ZoomIn(card.nowZone));
+  Resize(card, ZoomIn(card));
   card.BackToBasePos();
 }
 
@@ -137,7 +145,6 @@ void FieldManager::CheckHandCardsNum() {
 }
 
 void FieldManager::AlignHand() {
-  // Each card lies on the one to its left, so that every card of a large hand keeps an edge to be taken by.
   for (int index = 0; Card * card : CardsIn(Zone::Hand)) {
     card->node.BringToFront();
     Place(*card, Zone::Hand, dammyHandUI.GetHandPos(index++));

@@ -81,6 +81,8 @@ class FieldManager : public Component, public CardHost {
   void Place(Card& card, Zone zone, Vec2 position);
   void PlaceInSlot(Card& card, int slot);
   void SendHome(Card& card);
+  /// The size a card has where it lies.
+  float ZoomIn(Card& card);
   void AlignHand();
   int HandCount() const { return static_cast<int>(CardsIn(Zone::Hand).size()); }
   void PlacingEnemyCards();
