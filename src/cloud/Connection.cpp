@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 using Plain = StampedStream;
 using Tls = beast::ssl_stream<StampedStream>;
 
-// The headers and a chunked body's trailers together.
+// The request line, the headers and a chunked body's trailers together.
 constexpr size_t kHeaderBytes = 16 * 1024;
 // A body is read in pieces this large, the headers in smaller ones, so that an idle connection holds little.
 constexpr size_t kBodyPiece = 64 * 1024;
@@ -112,10 +112,10 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     while (buffer.size() > 0 && !parser.is_done()) {
       const bool header = !parser.is_header_done();
       auto data = buffer.data();
-      // A chunked body's lines and trailers count with the headers, so the parser is given no more at once
-      // than they have left: it never takes in a longer one whole.
+      // The request line counts with the headers, and so do a chunked body's lines and trailers, so the
+      // parser is given no more at once than they have left: it never takes in a longer one whole.
       const size_t room = kHeaderBytes - std::min(kHeaderBytes, headerBytes);
-      const bool sliced = !header && parser.chunked() && data.size() > room;
+      const bool sliced = (header || parser.chunked()) && data.size() > room;
       if (sliced) data = asio::buffer(data.data(), room);
       const size_t used = parser.put(data, fault);
       if (header && Folded({static_cast<const char*>(data.data()), used})) {
