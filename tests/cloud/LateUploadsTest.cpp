@@ -171,6 +171,24 @@ TEST(LateUploadsOnePostgres, AnUploadQueuedBehindSignInsNeverReplacesOneStoredMe
   EXPECT_EQ(player.Download(), "v2");
 }
 
+TEST(LateUploadsOnePostgres, AnUploadThatWaitedToBeTakenFromTheSystemsQueueNeverReplacesOneStoredMeanwhile) {
+  TwoProcesses service;
+  HttpPlayer& player = service.player;
+  ASSERT_EQ(player.Upload("v0"), 200);
+
+  // Version 1 comes in whole while A is frozen, so that the system holds the connection for A to take.
+  service.a.Signal(SIGSTOP);
+  LoopbackSocket first(PortOf(service.a));
+  const std::string body = Record("v1");
+  ASSERT_TRUE(first.Send(Headers("PUT", player.path, player.token, body.size()) + body));
+  ASSERT_TRUE(Await([&] { return UnreadFrom(first.LocalPort(), PortOf(service.a)) > 0u; }));
+
+  EXPECT_EQ(player.Upload("v2"), 200);
+  service.a.Signal(SIGCONT);
+  EXPECT_THAT(first.ReadHeaders(), StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(player.Download(), "v2");
+}
+
 /// A raw connection to a process, over TLS when the service speaks it.
 class Sender {
  public:
