@@ -17,7 +17,7 @@
 
 #include "cloud/Connection.h"
 #include "cloud/Contained.h"
-#include "cloud/StampedStream.h"
+#include "cloud/ReceiveTime.h"
 
 namespace vm::cloud {
 namespace {
@@ -116,7 +116,7 @@ struct HttpServer::Transport {
     acceptor.open(endpoint.protocol(), error);
     // Without SO_REUSEPORT, so that a second server can't share the port and take half of the players.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) StampArrivals(acceptor, error);
+    if (!error) StampArrivals(acceptor.native_handle(), error);
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) {

@@ -14,13 +14,12 @@
 #include <memory>
 #include <span>
 
+#include "cloud/ReceiveTime.h"
+
 namespace vm::cloud {
 
-/// Has the system note, for every connection that the acceptor takes from now on, when each of its bytes came
-/// in, also for those that wait in the queue until the connection is taken.
-void StampArrivals(boost::asio::ip::tcp::acceptor& acceptor, boost::system::error_code& error);
-
-/// A TCP connection whose reads tell when the system received what they took, with a deadline that cuts off
+/// A TCP connection whose reads tell when the system received what they took (on a socket whose listener
+/// StampArrivals set), with a deadline that cuts off
 /// its steps as beast::tcp_stream's does: at the deadline, the socket closes.
 class StampedStream {
  public:
@@ -62,9 +61,6 @@ class StampedStream {
   struct State {
     explicit State(boost::asio::ip::tcp::socket socket);
 
-    /// Takes what the socket holds now, without waiting, and notes when it came.
-    size_t Take(std::span<iovec> pieces, boost::system::error_code& error);
-
     boost::asio::ip::tcp::socket socket;
     boost::asio::steady_timer timer;
     unsigned deadline = 0;  // Counts the deadlines set, so that one that has passed meanwhile is ignored.
@@ -102,7 +98,9 @@ class StampedStream {
         const boost::asio::mutable_buffer room(*piece);
         if (room.size() > 0) pieces[used++] = {room.data(), room.size()};
       }
-      return used == 0 ? 0 : state.Take(std::span(pieces.data(), used), error);
+      if (used == 0) return 0;
+      return ReceiveStamped(state.socket.native_handle(), std::span(pieces.data(), used), state.received,
+                            error);
     }
 
     State& state;
