@@ -31,9 +31,8 @@ using namespace std::chrono_literals;
 constexpr int kSignIns = 1000;
 constexpr int kSignInsPerAddress = 100;  // As many as one address may try in a minute.
 constexpr auto kGameWaits = 1s;
-constexpr auto kPatience = 60s;  // Only so that a broken service can't keep the test going.
-constexpr int kBusyCrowd = 2000;
-constexpr uint32_t kBusyCrowdFrom = 5000;  // Loopback addresses of their own.
+constexpr auto kPatience = 60s;        // Only so that a broken service can't keep the test going.
+constexpr uint32_t kBurstFrom = 5000;  // Loopback addresses of its own.
 
 /// Two processes of the service on one database, over HTTPS or not, and a player who signed up through the
 /// second.
@@ -223,19 +222,22 @@ std::string ClientHello() {
   return std::string(bytes, size);
 }
 
-/// Work for A's network threads, which read every connection: strangers, each from an address of its own,
-/// whose headers of many small fields A takes apart as soon as their last bytes come, or, over TLS, whose
-/// handshakes it answers. All but those last bytes have come and been read already.
-class Burst {
+/// 1,000 sign-ins for A that come at once on connections that it holds already, from as many addresses as let
+/// every one be hashed. Over plain connections they are wrong sign-ins, each to an account of its own, whose
+/// headers of many small fields A's network threads take apart before they hand them on to be hashed; all but
+/// their last bytes have come and been read already. Over TLS only their handshakes come, the first thing
+/// that a sign-in costs those threads there.
+class SignInBurst {
  public:
-  Burst(uint16_t port, bool secure) {
-    const std::string request = secure ? ClientHello() : ManyFields();
-    const size_t early = secure ? 0 : request.size() - 2;
-    last = request.substr(early);
+  SignInBurst(uint16_t port, bool secure) {
     RaiseOwnFileLimit();
-    for (int i = 0; i < kBusyCrowd; ++i) {
-      callers.push_back(std::make_unique<LoopbackSocket>(port, kBusyCrowdFrom + i));
+    const std::string hello = secure ? ClientHello() : "";
+    for (int i = 0; i < kSignIns; ++i) {
+      callers.push_back(std::make_unique<LoopbackSocket>(port, kBurstFrom + i / kSignInsPerAddress));
+      const std::string request = secure ? hello : SignIn(i);
+      const size_t early = secure ? 0 : request.find("\r\n\r\n") + 2;  // All but the blank line.
       callers.back()->Send(request.substr(0, early));
+      last.push_back(request.substr(early));
     }
     EXPECT_TRUE(Await([&] {
       return std::ranges::all_of(Unread(port), [](const auto& connection) { return connection.second == 0; });
@@ -243,18 +245,19 @@ class Burst {
   }
 
   void Send() {
-    for (const auto& caller : callers) caller->Send(last);
+    for (size_t i = 0; i < callers.size(); ++i) callers[i]->Send(last[i]);
   }
 
  private:
-  static std::string ManyFields() {
-    std::string request = "GET /nothing HTTP/1.1\r\nHost: a\r\n";
-    while (request.size() < 16'000) request += "X:" + std::to_string(request.size() % 10) + "\r\n";
-    return request + "\r\n";
+  static std::string SignIn(int i) {
+    const std::string body = json{{"email", std::to_string(i) + "@b.test"}, {"password", "guess"}}.dump();
+    std::string fields;
+    while (fields.size() < 15'500) fields += "X:" + std::to_string(fields.size() % 10) + "\r\n";
+    return Headers("POST", "/signin", "", body.size(), fields) + body;
   }
 
-  std::string last;
   std::vector<std::unique_ptr<LoopbackSocket>> callers;
+  std::vector<std::string> last;
 };
 
 class ReceiveTimeOnePostgres : public testing::TestWithParam<bool> {};
@@ -291,9 +294,9 @@ TEST_P(ReceiveTimeOnePostgres, AnUploadThatABusyProcessReadLateNeverReplacesOneS
   Sender first(PortOf(service.a), GetParam());
   ASSERT_TRUE(first.Connected());
 
-  // Version 1 comes in whole at A behind a burst that A's threads take long to read, and B stores version 2
-  // a moment later. A is frozen only while they come, so that they all come at once.
-  Burst crowd(PortOf(service.a), GetParam());
+  // Version 1 comes in whole at A behind a burst of sign-ins that A's threads take long to read, and B
+  // stores version 2 a moment later. A is frozen only while they come, so that they all come at once.
+  SignInBurst crowd(PortOf(service.a), GetParam());
   const std::string body = Record("v1");
   service.a.Signal(SIGSTOP);
   crowd.Send();
