@@ -4,7 +4,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
@@ -12,6 +11,7 @@
 #include <optional>
 
 #include "cloud/Contained.h"
+#include "cloud/StampedStream.h"
 
 namespace vm::cloud {
 namespace {
@@ -20,10 +20,10 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using Clock = std::chrono::steady_clock;
-using Plain = beast::tcp_stream;
-using Tls = beast::ssl_stream<beast::tcp_stream>;
+using Plain = StampedStream;
+using Tls = beast::ssl_stream<StampedStream>;
 
-// The headers and a chunked body's trailers together.
+// The request line, the headers and a chunked body's trailers together.
 constexpr size_t kHeaderBytes = 16 * 1024;
 // A body is read in pieces this large, the headers in smaller ones, so that an idle connection holds little.
 constexpr size_t kBodyPiece = 64 * 1024;
@@ -31,11 +31,6 @@ constexpr size_t kHeaderPiece = 512;
 constexpr size_t kDrainPart = 16 * 1024;
 // Past the grace, a body must have come at least this fast on average.
 constexpr size_t kLeastBodyRate = 500;  // Bytes a second.
-
-int64_t MicrosecondsNow() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 /// A header line that goes on over the next one: an old form that readers take apart differently.
 bool Folded(std::string_view header) {
@@ -72,7 +67,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
  private:
   std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-  beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
+  StampedStream& Lowest() { return beast::get_lowest_layer(stream); }
   asio::ip::tcp::socket& Socket() { return Lowest().socket(); }
 
   /// Runs a step on the connection's thread. A fault in it ends this request alone: it is logged once, and
@@ -108,7 +103,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Received(const beast::error_code& error, size_t count) {
     buffer.commit(count);
-    if (count > 0) lastRead = {Clock::now(), MicrosecondsNow()};
+    // Over TLS, the socket's latest read brought the end of the record that these bytes came in.
+    if (count > 0) lastRead = {Clock::now(), Lowest().ReceivedAt()};
     if (bodyBegan) bodyBytes += count;
     if (error) return Close();  // Gone, or out of time: there is no one to answer.
     line.fault("read");
@@ -116,10 +112,10 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     while (buffer.size() > 0 && !parser.is_done()) {
       const bool header = !parser.is_header_done();
       auto data = buffer.data();
-      // A chunked body's lines and trailers count with the headers, so the parser is given no more at once
-      // than they have left: it never takes in a longer one whole.
+      // The request line counts with the headers, and so do a chunked body's lines and trailers, so the
+      // parser is given no more at once than they have left: it never takes in a longer one whole.
       const size_t room = kHeaderBytes - std::min(kHeaderBytes, headerBytes);
-      const bool sliced = !header && parser.chunked() && data.size() > room;
+      const bool sliced = (header || parser.chunked()) && data.size() > room;
       if (sliced) data = asio::buffer(data.data(), room);
       const size_t used = parser.put(data, fault);
       if (header && Folded({static_cast<const char*>(data.data()), used})) {
@@ -213,8 +209,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   /// The request came in whole with the last bytes that were read, which may have waited in the buffer while
-  /// the service judged its headers: uploads are ordered by that moment, and a request's deadline runs from
-  /// it.
+  /// the service judged its headers: uploads are ordered by the moment the system received them, and a
+  /// request's deadline runs from when they were read.
   void HandOff() {
     Lowest().expires_never();  // The service answers in its own time.
     const int64_t arrived = lastRead.microseconds;
@@ -307,7 +303,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   beast::flat_buffer buffer;
   http::request_parser<http::string_body> parser;
   size_t headerBytes = 0;
-  // When bytes last came in, by each of the two clocks.
+  // When bytes were last read, and when the system had received them.
   struct {
     Clock::time_point steady;
     int64_t microseconds = 0;

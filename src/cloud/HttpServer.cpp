@@ -2,6 +2,8 @@
 
 #include <openssl/ssl.h>
 #include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -15,6 +17,7 @@
 
 #include "cloud/Connection.h"
 #include "cloud/Contained.h"
+#include "cloud/ReceiveTime.h"
 
 namespace vm::cloud {
 namespace {
@@ -113,6 +116,7 @@ struct HttpServer::Transport {
     acceptor.open(endpoint.protocol(), error);
     // Without SO_REUSEPORT, so that a second server can't share the port and take half of the players.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) StampArrivals(acceptor.native_handle(), error);
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) {
@@ -145,17 +149,38 @@ struct HttpServer::Transport {
     });
   }
 
-  /// Takes the connections that the system has accepted already, then closes the door to new ones.
+  /// Takes the connections that the system has accepted already and closes the door to new ones, then serves
+  /// those it took: so that the door closes as soon as it can, however long serving them takes.
   void StopListening() {
     boost::system::error_code error;
-    acceptor.non_blocking(true, error);
-    for (int taken = 0; !error && taken < kMostWaitingToBeTaken; ++taken) {
+    pause.cancel();
+    const tcp protocol = acceptor.local_endpoint(error).protocol();
+    const std::vector<int> taken = TakeWaiting();
+    acceptor.close(error);
+    for (const int taking : taken) {
       tcp::socket socket(NextLoop());
-      acceptor.accept(socket, error);
+      socket.assign(protocol, taking, error);
+      if (error) close(taking);
       if (!error) Serve(std::move(socket), line);
     }
-    acceptor.close(error);
-    pause.cancel();
+  }
+
+  /// The connections that wait to be taken, by the system's own call alone, with room made for them all
+  /// beforehand.
+  std::vector<int> TakeWaiting() {
+    boost::system::error_code error;
+    acceptor.non_blocking(true, error);
+    std::vector<int> taken;
+    taken.reserve(kMostWaitingToBeTaken);
+    while (!error && taken.size() < kMostWaitingToBeTaken) {
+      const int socket = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+      if (socket >= 0) {
+        taken.push_back(socket);
+      } else if (errno != EINTR && errno != ECONNABORTED) {  // One that its client reset is skipped.
+        break;
+      }
+    }
+    return taken;
   }
 
   const Served served;

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "cloud/HttpServer.h"
 #include "support/Certificate.h"
@@ -75,6 +76,44 @@ TEST(RequestFaults, TrailersCountWithTheHeadersAndNoneEndsTheProcessOverHttpOrHt
       // The process still serves.
       EXPECT_EQ(player.Upload(one.what), 200) << one.what;
       EXPECT_EQ(player.Download(), one.what);
+    }
+  }
+}
+
+/// An upload whose request line and headers take that many bytes together, the blank line that ends them
+/// included, padded out in a query of the target or in a header of its own.
+std::string UploadWithHead(const HttpPlayer& player, size_t headBytes, bool inTarget) {
+  const std::string record = R"({"data":"padded"})";
+  const auto head = [&](const std::string& pad) {
+    return "PUT " + player.path + (inTarget ? "?pad=" + pad : "") +
+           " HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + player.token + "\r\n" +
+           (inTarget ? "" : "X-Pad: " + pad + "\r\n") + "Content-Length: " + std::to_string(record.size()) +
+           "\r\n\r\n";
+  };
+  return head(std::string(headBytes - head("").size(), 'p')) + record;
+}
+
+TEST(RequestFaults, TheRequestLineCountsWithTheHeadersWhetherTheyComeAtOnceOrInPieces) {
+  const TestStore store(StoreKind::SQLite);
+  const ServerProcess server(store.ServerArguments());
+  HttpPlayer player(server.url, "/signup", "a@b.test");
+  constexpr size_t kLimit = 16 * 1024;
+  struct Case {
+    size_t headBytes;
+    bool inTarget;
+    const char* status;
+  };
+  for (const Case& one : {Case{kLimit, false, "HTTP/1.1 200 OK"}, Case{kLimit, true, "HTTP/1.1 200 OK"},
+                          Case{kLimit + 1, false, "HTTP/1.1 431 Request Header Fields Too Large"},
+                          Case{kLimit + 1, true, "HTTP/1.1 431 Request Header Fields Too Large"}}) {
+    const std::string request = UploadWithHead(player, one.headBytes, one.inTarget);
+    for (const size_t firstPiece : {request.size(), size_t{600}, kLimit - 100}) {
+      LoopbackSocket socket(Port(server.url));
+      socket.Send(request.substr(0, firstPiece));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));  // So that the server reads it apart.
+      const std::string status = Exchange(socket, request.substr(firstPiece));
+      EXPECT_EQ(status, one.status) << one.headBytes << (one.inTarget ? " with a long target" : "")
+                                    << ", the first piece " << firstPiece;
     }
   }
 }

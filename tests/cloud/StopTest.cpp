@@ -52,5 +52,23 @@ TEST(Stop, AnswersEveryRequestThatCameInOrIsComingInAndEndsWithinThirtySeconds) 
   EXPECT_EQ(player.Download(), "kept");
 }
 
+TEST(Stop, AnswersTheConnectionsThatTheSystemHeldForItWhenTheStopCame) {
+  const TempFolder folder;
+  ServerProcess server({"--data", folder.Path().string()});
+  const uint16_t port = PortOf(server.url);
+
+  // They come in while it is frozen, so that the system holds them for it to take when it stops.
+  server.Signal(SIGSTOP);
+  const Crowd waiting(port, 300,
+                      "GET /users/nobody/playerPrefs HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                      "Authorization: Bearer made-up\r\n\r\n");
+  ASSERT_EQ(waiting.sent, 300);
+  server.Signal(SIGTERM);
+  server.Signal(SIGCONT);
+
+  for (const auto& caller : waiting.callers) EXPECT_EQ(StatusOf(caller->ReadHeaders()), 401);
+  EXPECT_TRUE(server.AwaitExit(30s));
+}
+
 }  // namespace
 }  // namespace vm::cloud

@@ -11,6 +11,14 @@
 
 namespace vm {
 
+/// The port that a connected socket was given at its own end.
+inline uint16_t LocalPortOf(int descriptor) {
+  sockaddr_in here{};
+  socklen_t size = sizeof here;
+  getsockname(descriptor, reinterpret_cast<sockaddr*>(&here), &size);
+  return ntohs(here.sin_port);
+}
+
 /// A raw TCP connection to a loopback port, from an address of 127.0.0.0/8 of its own, so that many of them
 /// look like many callers. Closed when this goes.
 class LoopbackSocket {
@@ -54,12 +62,7 @@ class LoopbackSocket {
 
   int Descriptor() const { return line; }
   /// The port that it was given at this end.
-  uint16_t LocalPort() const {
-    sockaddr_in here{};
-    socklen_t size = sizeof here;
-    getsockname(line, reinterpret_cast<sockaddr*>(&here), &size);
-    return ntohs(here.sin_port);
-  }
+  uint16_t LocalPort() const { return LocalPortOf(line); }
 
   bool connected = false;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -29,7 +30,24 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int port
 }
 
 void ServerProcess::Signal(int signal) const {
-  if (process > 0) kill(process, signal);
+  if (process <= 0) return;
+  kill(process, signal);
+  // Each thread stops on its own, a moment after the signal is sent.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (signal == SIGSTOP && !Stopped() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+bool ServerProcess::Stopped() const {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t state = line.rfind(')') + 2;
+    if (state >= line.size() || (line[state] != 't' && line[state] != 'T')) return false;
+  }
+  return true;
 }
 
 bool ServerProcess::AwaitExit(std::chrono::milliseconds patience) {

@@ -19,7 +19,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   void Kill();
-  /// Sends it a signal: SIGSTOP and SIGCONT freeze it and let it go on, as a paused machine would.
+  /// Sends it a signal: SIGSTOP and SIGCONT freeze it and let it go on, as a paused machine would. Returns
+  /// after SIGSTOP once every thread of it has stopped.
   void Signal(int signal) const;
   /// Whether it has ended, by itself or from a signal, within the patience.
   bool AwaitExit(std::chrono::milliseconds patience);
@@ -31,6 +32,8 @@ class ServerProcess {
   std::string url;
 
  private:
+  bool Stopped() const;
+
   FILE* output = nullptr;
   pid_t process = 0;
 };

@@ -49,6 +49,8 @@ class TlsSocket {
     return answer;
   }
 
+  int Descriptor() const { return line; }
+
   bool connected = false;
 
  private:
