@@ -273,6 +273,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   /// answer when it is done, and a socket closed on unread bytes would reset the connection and lose the
   /// answer: so what it sends is read and thrown away until it hangs up, or for as long as headers may take.
   void Finish() {
+    // The answer has gone: what it held, and the room that it took, are let go before waiting on the client.
+    answer->body().reset();
     beast::error_code ignored;
     if constexpr (std::is_same_v<Stream, Plain>) Socket().shutdown(asio::socket_base::shutdown_send, ignored);
     if (unread) {
@@ -318,7 +320,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   size_t bodyBytes = 0;
   size_t piece = kHeaderPiece;
   std::optional<HttpResponse> answer;
-  std::optional<http::response_serializer<http::string_body>> serializer;
+  std::optional<http::response_serializer<SharedBody>> serializer;
   bool headersOnly = false;
   bool unread = false;
   bool failed = false;
