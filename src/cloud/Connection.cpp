@@ -8,10 +8,10 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <optional>
 
 #include "cloud/Contained.h"
+#include "cloud/TlsStream.h"
 
 namespace vm::cloud {
 namespace {
@@ -21,7 +21,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Clock = std::chrono::steady_clock;
 using Plain = beast::tcp_stream;
-using Tls = beast::ssl_stream<beast::tcp_stream>;
+using Tls = TlsStream;
 
 // The headers and a chunked body's trailers together.
 constexpr size_t kHeaderBytes = 16 * 1024;
@@ -48,8 +48,8 @@ bool Folded(std::string_view header) {
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Connection(Stream stream, const Line& line, std::string peer, Occupancy::Slot slot)
-      : stream(std::move(stream)), line(line), peer(std::move(peer)), slot(std::move(slot)) {
+  Connection(asio::ip::tcp::socket socket, const Line& line, std::string peer, Occupancy::Slot slot)
+      : stream(Open(std::move(socket), line)), line(line), peer(std::move(peer)), slot(std::move(slot)) {
     parser.header_limit(kHeaderBytes);
     parser.body_limit(kMaxBodyBytes);
   }
@@ -71,8 +71,17 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
  private:
+  static Stream Open(asio::ip::tcp::socket socket, const Line& line) {
+    if constexpr (std::is_same_v<Stream, Tls>) {
+      return Tls(std::move(socket), *line.tls);
+    } else {
+      return Plain(std::move(socket));
+    }
+  }
+
   std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-  beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
+  /// What keeps the time, and holds the socket.
+  auto& Lowest() { return beast::get_lowest_layer(stream); }
   asio::ip::tcp::socket& Socket() { return Lowest().socket(); }
 
   /// Runs a step on the connection's thread. A fault in it ends this request alone: it is logged once, and
@@ -337,12 +346,9 @@ void Serve(asio::ip::tcp::socket socket, const Line& line) {
   std::optional<Occupancy::Slot> slot = line.occupancy.Enter(peer);
   if (!slot) return;  // The socket closes as it goes.
   if (line.tls) {
-    std::make_shared<Connection<Tls>>(Tls(std::move(socket), *line.tls), line, std::move(peer),
-                                      std::move(*slot))
-        ->Start();
+    std::make_shared<Connection<Tls>>(std::move(socket), line, std::move(peer), std::move(*slot))->Start();
   } else {
-    std::make_shared<Connection<Plain>>(Plain(std::move(socket)), line, std::move(peer), std::move(*slot))
-        ->Start();
+    std::make_shared<Connection<Plain>>(std::move(socket), line, std::move(peer), std::move(*slot))->Start();
   }
 }
 
