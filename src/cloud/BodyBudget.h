@@ -7,8 +7,9 @@
 
 namespace vm::cloud {
 
-/// The bytes that the bodies of all requests held at once may take together, so that many uploads at once,
-/// however slowly they come, hold no more memory than that. Thread-safe.
+/// The bytes that the bodies of all requests and answers held at once may take together, so that many uploads
+/// at once, however slowly they come, and many downloads that nobody reads, hold no more memory than that.
+/// Thread-safe.
 class BodyBudget {
  public:
   explicit BodyBudget(size_t bytes) : left(bytes) {}

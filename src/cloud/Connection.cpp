@@ -7,11 +7,11 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <optional>
 
 #include "cloud/Contained.h"
 #include "cloud/StampedStream.h"
+#include "cloud/TlsStream.h"
 
 namespace vm::cloud {
 namespace {
@@ -21,7 +21,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Clock = std::chrono::steady_clock;
 using Plain = StampedStream;
-using Tls = beast::ssl_stream<StampedStream>;
+using Tls = TlsStream;
 
 // The request line, the headers and a chunked body's trailers together.
 constexpr size_t kHeaderBytes = 16 * 1024;
@@ -43,8 +43,8 @@ bool Folded(std::string_view header) {
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Connection(Stream stream, const Line& line, std::string peer, Occupancy::Slot slot)
-      : stream(std::move(stream)), line(line), peer(std::move(peer)), slot(std::move(slot)) {
+  Connection(asio::ip::tcp::socket socket, const Line& line, std::string peer, Occupancy::Slot slot)
+      : stream(Open(std::move(socket), line)), line(line), peer(std::move(peer)), slot(std::move(slot)) {
     parser.header_limit(kHeaderBytes);
     parser.body_limit(kMaxBodyBytes);
   }
@@ -66,8 +66,17 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
  private:
+  static Stream Open(asio::ip::tcp::socket socket, const Line& line) {
+    if constexpr (std::is_same_v<Stream, Tls>) {
+      return Tls(std::move(socket), *line.tls);
+    } else {
+      return Plain(std::move(socket));
+    }
+  }
+
   std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-  StampedStream& Lowest() { return beast::get_lowest_layer(stream); }
+  /// What keeps the time, holds the socket and tells when the latest bytes came.
+  auto& Lowest() { return beast::get_lowest_layer(stream); }
   asio::ip::tcp::socket& Socket() { return Lowest().socket(); }
 
   /// Runs a step on the connection's thread. A fault in it ends this request alone: it is logged once, and
@@ -269,6 +278,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   /// answer when it is done, and a socket closed on unread bytes would reset the connection and lose the
   /// answer: so what it sends is read and thrown away until it hangs up, or for as long as headers may take.
   void Finish() {
+    // The answer has gone: what it held, and the room that it took, are let go before waiting on the client.
+    answer->body().reset();
     beast::error_code ignored;
     if constexpr (std::is_same_v<Stream, Plain>) Socket().shutdown(asio::socket_base::shutdown_send, ignored);
     if (unread) {
@@ -314,7 +325,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   size_t bodyBytes = 0;
   size_t piece = kHeaderPiece;
   std::optional<HttpResponse> answer;
-  std::optional<http::response_serializer<http::string_body>> serializer;
+  std::optional<http::response_serializer<SharedBody>> serializer;
   bool headersOnly = false;
   bool unread = false;
   bool failed = false;
@@ -331,12 +342,9 @@ void Serve(asio::ip::tcp::socket socket, const Line& line) {
   std::optional<Occupancy::Slot> slot = line.occupancy.Enter(peer);
   if (!slot) return;  // The socket closes as it goes.
   if (line.tls) {
-    std::make_shared<Connection<Tls>>(Tls(std::move(socket), *line.tls), line, std::move(peer),
-                                      std::move(*slot))
-        ->Start();
+    std::make_shared<Connection<Tls>>(std::move(socket), line, std::move(peer), std::move(*slot))->Start();
   } else {
-    std::make_shared<Connection<Plain>>(Plain(std::move(socket)), line, std::move(peer), std::move(*slot))
-        ->Start();
+    std::make_shared<Connection<Plain>>(std::move(socket), line, std::move(peer), std::move(*slot))->Start();
   }
 }
 

@@ -113,7 +113,10 @@ bool WaitsForHash(const HttpRequest& in) {
 }
 
 HttpResponse Answer(const Served& served, const HttpRequest& in, const std::string& peer, int64_t arrived) {
-  return ToHttp(Ask(served, in, peer, arrived));
+  Response response = Ask(served, in, peer, arrived);
+  if (in.method() != http::verb::get || response.status != 200) return ToHttp(std::move(response));
+  auto held = served.answers.Hold(Path(in.target()), std::move(response.body));
+  return held ? ToHttp(std::move(response), std::move(held)) : ToHttp(Busy());
 }
 
 std::optional<Response> Admission(const Served& served, const HttpRequest& in) {
@@ -131,7 +134,12 @@ Response Busy() {
 Response Failure() { return ErrorResponse(500, "The server could not do that."); }
 
 HttpResponse ToHttp(Response&& response) {
-  HttpResponse out(static_cast<http::status>(response.status), 11, std::move(response.body));
+  auto body = std::make_shared<const HeldText>(HeldText{std::move(response.body), std::nullopt});
+  return ToHttp(std::move(response), std::move(body));
+}
+
+HttpResponse ToHttp(Response&& response, std::shared_ptr<const HeldText> body) {
+  HttpResponse out(static_cast<http::status>(response.status), 11, std::move(body));
   out.set(http::field::cache_control, "no-store");
   out.set(http::field::content_type, "application/json");
   if (response.retryAfter > 0) out.set(http::field::retry_after, std::to_string(response.retryAfter));

@@ -96,12 +96,13 @@ struct Loop {
 
 struct HttpServer::Transport {
   Transport(BackupService& service, const ServerOptions& options)
-      : served{service, options.trustedProxies},
+      : budget(options.bodyBudget),
+        answers(budget),
+        served{service, options.trustedProxies, answers},
         tls(MakeTls(options)),
         dispatch(kWorkers, kHashers, options.startDeadline),
         occupancy(options.connectionsPerAddress, options.trustedProxies),
         fault(options.fault),
-        budget(options.bodyBudget),
         line{served,
              dispatch,
              occupancy,
@@ -183,12 +184,13 @@ struct HttpServer::Transport {
     return taken;
   }
 
+  BodyBudget budget;
+  HeldAnswers answers;
   const Served served;
   std::optional<asio::ssl::context> tls;
   Dispatch dispatch;
   Occupancy occupancy;
   const std::function<void(const char*)> fault;
-  BodyBudget budget;
   const Line line;
   std::vector<std::unique_ptr<Loop>> loops;
   size_t next = 0;  // Only on the acceptor's loop.

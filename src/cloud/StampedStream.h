@@ -24,7 +24,6 @@ namespace vm::cloud {
 class StampedStream {
  public:
   using executor_type = boost::asio::ip::tcp::socket::executor_type;
-  using lowest_layer_type = StampedStream;
 
   explicit StampedStream(boost::asio::ip::tcp::socket socket);
   StampedStream(StampedStream&&) noexcept = default;
@@ -33,7 +32,6 @@ class StampedStream {
 
   executor_type get_executor() noexcept { return state->socket.get_executor(); }
   boost::asio::ip::tcp::socket& socket() { return state->socket; }
-  StampedStream& lowest_layer() { return *this; }  // TLS streams ask for it of the stream below them.
 
   void expires_after(std::chrono::steady_clock::duration wait) {
     expires_at(std::chrono::steady_clock::now() + wait);

@@ -2,11 +2,14 @@
 #include <sys/resource.h>
 
 #include <charconv>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "cloud/Addresses.h"
 #include "cloud/HttpServer.h"
@@ -158,6 +161,23 @@ void RaiseFileLimit() {
 /// fixed threshold keeps each in memory of its own, given back to the system as soon as it goes.
 void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 
+/// Memory that a crowd of connections has freed stays with the allocator, scattered among what is still in
+/// use, unless it is given back: once a second, when the allocator keeps more than a little free, all of it
+/// goes back to the system. That takes the allocator's locks for a moment, so it is done on a thread of its
+/// own, and only when there is much to give.
+std::jthread GiveBackFreedMemory() {
+  return std::jthread([](std::stop_token stop) {
+    constexpr size_t kMostKeptFree = 4 * 1024 * 1024;
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any tick;
+    while (!stop.stop_requested()) {
+      tick.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+      if (mallinfo2().fordblks > kMostKeptFree) malloc_trim(0);
+    }
+  });
+}
+
 void ServeUntilStopped(const Arguments& arguments) {
   RaiseFileLimit();
   ReturnLargeBlocks();
@@ -168,6 +188,7 @@ void ServeUntilStopped(const Arguments& arguments) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  const std::jthread givingBack = GiveBackFreedMemory();
   vm::cloud::BackupService service(OpenDatabase(arguments));
   vm::cloud::HttpServer server(service, arguments.server);
   std::cout << "Listening on " << server.Url() << std::endl;

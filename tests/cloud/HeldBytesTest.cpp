@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "cloud/HttpServer.h"
+#include "support/Crowd.h"
 #include "support/HttpPlayer.h"
 #include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
@@ -107,6 +108,62 @@ TEST(HeldBytes, TheBodiesHeldAtOnceStayWithinTheirBudgetAndAnUploadBeyondItMayTr
     status = player.Upload(large);
   }
   EXPECT_EQ(status, 200);
+}
+
+/// Downloads of the player's record, none of which reads its answer, from the sources in turn.
+std::vector<std::unique_ptr<LoopbackSocket>> UnreadDownloads(const std::string& url, const HttpPlayer& player,
+                                                             int count, std::vector<uint32_t> sources) {
+  RaiseOwnFileLimit();
+  std::vector<std::unique_ptr<LoopbackSocket>> downloads;
+  for (int i = 0; i < count; ++i) {
+    downloads.push_back(std::make_unique<LoopbackSocket>(Port(url), sources[i % sources.size()]));
+    EXPECT_TRUE(downloads.back()->Send(Head("GET", player.path, player.token, 0)));
+  }
+  // Until each has been answered, but for what its client hasn't read.
+  for (const auto end = Clock::now() + 60s; Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+    if (std::ranges::none_of(downloads, [](const auto& one) { return one->IsOpen(); })) break;
+  }
+  return downloads;
+}
+
+TEST(HeldBytes, DownloadsThatNobodyReadsHoldTheirRecordOnceAndKeepNobodyWaiting) {
+  const TestStore store(StoreKind::SQLite);
+  const ServerProcess server(store.ServerArguments());
+  HttpPlayer owner(server.url, "/signup", "owner@b.test"), other(server.url, "/signup", "other@b.test");
+  ASSERT_EQ(owner.Upload(std::string(kMaxBodyBytes - 100, 'r')), 200);
+  ASSERT_EQ(other.Upload("small"), 200);
+  const long before = server.ResidentKilobytes();
+  // From four addresses, each under its cap.
+  auto downloads = UnreadDownloads(server.url, owner, 500, {1, 2, 3, 4});
+  EXPECT_LT(server.ResidentKilobytes() - before, 64 * 1024);
+  EXPECT_EQ(other.Download(), "small");
+  for (const auto& download : downloads) EXPECT_EQ(StatusLine(*download), "HTTP/1.1 200 OK");
+}
+
+TEST(HeldBytes, ADownloadBeyondTheBudgetMayTryAgain) {
+  const TestStore store(StoreKind::SQLite);
+  BackupService service(store.Open());
+  const HttpServer server(service, {.bodyBudget = 10 * 1024 * 1024});
+  const std::string large(kMaxBodyBytes - 100, 'x');
+  HttpPlayer first(server.Url(), "/signup", "first@b.test"), second(server.Url(), "/signup", "second@b.test"),
+      third(server.Url(), "/signup", "third@b.test");
+  for (HttpPlayer* player : {&first, &second, &third}) ASSERT_EQ(player->Upload(large), 200);
+  // Two records that downloads hold take 8 MB of the 10, however many downloads hold each.
+  auto holding = UnreadDownloads(server.Url(), first, 20, {1});
+  auto more = UnreadDownloads(server.Url(), second, 20, {2});
+  const auto refused = third.http.Get(third.path);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_EQ(refused->get_header_value("Retry-After"), "5");
+  EXPECT_EQ(first.Download(), large);
+  // Once a held record goes, its room is free again.
+  holding.clear();
+  std::string downloaded;
+  for (const auto end = Clock::now() + 10s; downloaded.empty() && Clock::now() < end;) {
+    std::this_thread::sleep_for(100ms);
+    downloaded = third.Download();
+  }
+  EXPECT_EQ(downloaded, large);
 }
 
 TEST(HeldBytes, ABodyThatComesTooSlowlyIsCutOffOnceItsGraceIsOver) {

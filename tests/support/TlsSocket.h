@@ -8,20 +8,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace vm {
 
-/// A raw TLS connection to a loopback port, for bytes that no HTTP client would send. It checks no
-/// certificate: it only ever speaks to the test's own server. Closed when this goes.
+/// A raw TLS connection to a loopback port, for bytes that no HTTP client would send, from 127.0.0.1 plus
+/// source as a LoopbackSocket is. It checks no certificate: it only ever speaks to the test's own server.
+/// Closed when this goes.
 class TlsSocket {
  public:
-  explicit TlsSocket(uint16_t port)
-      : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), line(socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit TlsSocket(uint16_t port, uint32_t source = 0) : line(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK + source)}};
     const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     const timeval patience{60, 0};  // A server that never answers fails the test rather than hanging it.
     setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (connect(line, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return;
-    tls.reset(SSL_new(context.get()));
+    if (bind(line, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        connect(line, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+      return;
+    }
+    tls.reset(SSL_new(Context()));
     SSL_set_fd(tls.get(), line);
     connected = SSL_connect(tls.get()) == 1;
   }
@@ -51,10 +56,25 @@ class TlsSocket {
 
   int Descriptor() const { return line; }
 
+  /// All that the server sends until it ends the connection, and whether it said first that it was done.
+  std::pair<std::string, bool> ReadToEnd() {
+    std::string all;
+    char part[16384];
+    int count = 0;
+    while (connected && (count = SSL_read(tls.get(), part, sizeof part)) > 0) all.append(part, count);
+    return {all, connected && SSL_get_error(tls.get(), count) == SSL_ERROR_ZERO_RETURN};
+  }
+
   bool connected = false;
 
  private:
-  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context;
+  /// One for all of them: making one takes longer than a handshake.
+  static SSL_CTX* Context() {
+    static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                           SSL_CTX_free);
+    return context.get();
+  }
+
   std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
   int line;
 };
