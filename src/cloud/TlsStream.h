@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vm::cloud {
 
@@ -66,9 +67,17 @@ class TlsStream {
     const auto first = First<boost::asio::mutable_buffer>(buffers);
     return Initiate(Step{Step::kRead, first.data(), first.size()}, std::forward<Token>(token));
   }
+  /// Small pieces, such as the lines of a head, go out together in one record: each in a record of its own
+  /// would cost a record, a packet and a system call.
   template <class Buffers, class Token>
   auto async_write_some(const Buffers& buffers, Token&& token) {
-    const auto first = First<boost::asio::const_buffer>(buffers);
+    auto first = First<boost::asio::const_buffer>(buffers);
+    const size_t all = boost::asio::buffer_size(buffers);
+    if (first.size() < kGathered && all > first.size()) {
+      gathered.resize(std::min(all, kGathered));
+      boost::asio::buffer_copy(boost::asio::buffer(gathered), buffers);
+      first = boost::asio::buffer(gathered);
+    }
     return Initiate(Step{Step::kWrite, const_cast<void*>(first.data()), first.size()},
                     std::forward<Token>(token));
   }
@@ -80,6 +89,8 @@ class TlsStream {
 
  private:
   friend struct SocketBio;
+
+  static constexpr size_t kGathered = 16 * 1024;  // The most that a record holds.
 
   struct Step {
     enum Kind { kHandshake, kRead, kWrite, kShutdown } kind;
@@ -127,7 +138,10 @@ class TlsStream {
   template <class Handler>
   void Go(Step step, Handler handler) {
     const Outcome outcome = Attempt(step);
-    if (outcome.done) return handler(outcome.error, outcome.count);
+    if (outcome.done) {
+      if (step.kind == Step::kWrite) gathered = std::vector<char>();
+      return handler(outcome.error, outcome.count);
+    }
     Time();
     ++waiting;
     line.async_wait(outcome.wait,
@@ -152,6 +166,7 @@ class TlsStream {
   int waiting = 0;
   bool timedOut = false;
   int64_t receivedAt = 0;
+  std::vector<char> gathered;             // While a write of small pieces goes out.
   boost::system::error_code socketError;  // Of the latest read or write of the socket that failed.
   // Lets the timer's handler know that the stream has gone: a handler that was due may still run after it.
   std::shared_ptr<char> alive = std::make_shared<char>();

@@ -2,9 +2,10 @@
 // on SQLite, then 1, 2 and 4 processes on one PostgreSQL database, each process pinned to a core of its own.
 // The load comes from the cores that are left, as from the players of many machines. Each server program is
 // measured in turn on each setup, so that they meet the same machine. Then, for each program, what one
-// process on SQLite holds at rest, with many idle connections and with many unfinished large uploads from
-// strangers, and what records of the largest size cost it: the CPU time of an upload, and the memory around
-// many downloads at once. The tables come out as rows for the README.
+// process on SQLite holds at rest, with many idle connections, plain or over TLS, with many unfinished large
+// uploads from strangers, and a while after each crowd has gone; and what records of the largest size cost
+// it: the CPU time of an upload, the memory around many downloads at once, and while many downloads that
+// nobody reads are held. The tables come out as rows for the README.
 //
 //   vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...
 
@@ -267,4 +268,5 @@ int main(int argc, char** argv) {
   PrintSpeedRows(programs, setups, figures);
   PrintHolding(programs, holding);
   PrintLargeRecords(programs, records);
+  PrintUnreadDownloads(programs, records);
 }
