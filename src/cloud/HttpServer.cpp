@@ -23,8 +23,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr size_t kWorkers = 64;
-// Threads that hash passwords: each hash takes 19 MB, and the machine's cores.
-constexpr size_t kHashers = 4;
 // Threads that wait on the sockets: they only parse and copy, so a few serve every connection.
 constexpr int kMostNetworkThreads = 4;
 // How long to wait before accepting again when the process is out of file descriptors.
@@ -95,7 +93,8 @@ struct HttpServer::Transport {
   Transport(BackupService& service, const ServerOptions& options)
       : served{service, options.trustedProxies},
         tls(MakeTls(options)),
-        dispatch(kWorkers, kHashers, options.startDeadline),
+        // A thread for each hash that the service makes at once, so that none waits once it has started.
+        dispatch(kWorkers, service.HashesAtOnce(), options.startDeadline),
         occupancy(options.connectionsPerAddress, options.trustedProxies),
         fault(options.fault),
         budget(options.bodyBudget),

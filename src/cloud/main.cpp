@@ -1,6 +1,9 @@
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <map>
 
 #include "cloud/Addresses.h"
+#include "cloud/HashingProcesses.h"
 #include "cloud/HttpServer.h"
 #include "cloud/PostgresDatabase.h"
 #include "cloud/SqliteDatabase.h"
@@ -45,6 +49,9 @@ A request that can't start within 10 seconds of coming in whole is answered 503 
 being run. On SIGTERM or SIGINT the server stops listening, answers every request that has come in or is
 coming in, and exits; what is still open 20 seconds after the signal is cut.
 )";
+
+// Processes that hash passwords, each with 19 MB while it hashes.
+constexpr size_t kMostHashingProcesses = 8;
 
 struct Arguments {
   std::string dataFolder;
@@ -158,6 +165,14 @@ void RaiseFileLimit() {
 /// fixed threshold keeps each in memory of its own, given back to the system as soon as it goes.
 void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 
+/// One for each core that the process may run on, up to the most: each hashes as fast as a core can.
+size_t HashingProcessCount() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp<size_t>(usable, 1, kMostHashingProcesses);
+}
+
 void ServeUntilStopped(const Arguments& arguments) {
   RaiseFileLimit();
   ReturnLargeBlocks();
@@ -168,7 +183,9 @@ void ServeUntilStopped(const Arguments& arguments) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  vm::cloud::BackupService service(OpenDatabase(arguments));
+  // The same program as this one, whatever has become of its file since.
+  vm::cloud::BackupService service(OpenDatabase(arguments), std::make_unique<vm::cloud::HashingProcesses>(
+                                                                "/proc/self/exe", HashingProcessCount()));
   vm::cloud::HttpServer server(service, arguments.server);
   std::cout << "Listening on " << server.Url() << std::endl;
   int received = 0;
@@ -180,6 +197,8 @@ void ServeUntilStopped(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words == std::vector<std::string>{vm::cloud::kHashingWord})
+    return vm::cloud::ServeHashing(STDIN_FILENO);
   if (words == std::vector<std::string>{"--help"}) {
     std::cout << kUsage;
     return 0;

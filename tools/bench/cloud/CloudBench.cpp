@@ -4,7 +4,8 @@
 // measured in turn on each setup, so that they meet the same machine. Then, for each program, what one
 // process on SQLite holds at rest, with many idle connections and with many unfinished large uploads from
 // strangers, and what records of the largest size cost it: the CPU time of an upload, and the memory around
-// many downloads at once. The tables come out as rows for the README.
+// many downloads at once; and what a burst of sign-ins does to one process with eight cores. The tables come
+// out as rows for the README.
 //
 //   vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "Footprint.h"
+#include "SignIns.h"
 
 namespace {
 
@@ -263,8 +265,10 @@ int main(int argc, char** argv) {
   std::vector<Holding> holding;
   for (const Program& program : programs) holding.push_back(MeasureHolding(program));
   const std::vector<LargeRecords> records = MeasureLargeRecords(programs);
+  const std::vector<SignInBurst> bursts = MeasureSignInBursts(programs);
   PrintSpeed(programs, setups, figures);
   PrintSpeedRows(programs, setups, figures);
   PrintHolding(programs, holding);
   PrintLargeRecords(programs, records);
+  PrintSignInBursts(programs, bursts);
 }

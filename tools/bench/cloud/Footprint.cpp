@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Crowd.h"
+#include "Rows.h"
 #include "support/TempFolder.h"
 
 namespace vm::bench {
@@ -31,12 +32,6 @@ constexpr uint32_t kStrangerSources = 2001;
 constexpr uint32_t kDownloadSources = 3001;
 
 double Megabytes(long kb) { return kb / 1024.0; }
-
-/// A count as the README writes it: 1,000.
-std::string Count(int count) {
-  return count < 1000 ? std::to_string(count)
-                      : Count(count / 1000) + "," + std::to_string(1000 + count % 1000).substr(1);
-}
 
 /// A server of the program on SQLite in a folder of its own, on the first core.
 struct SqliteServer {
@@ -130,15 +125,6 @@ void Download(const RecordKeeper& keeper, LargeRecords& records) {
   std::this_thread::sleep_for(kSettling);
   records.peakKb = server.Status("VmHWM");
   records.afterKb = server.Status("VmRSS");
-}
-
-std::string Answers(const std::map<int, int>& statuses) {
-  std::string text;
-  for (const auto& [status, count] : statuses) {
-    text += (text.empty() ? "" : "; ") + (status == 0 ? std::string("closed") : std::to_string(status)) +
-            " ×" + std::to_string(count);
-  }
-  return text.empty() ? "none" : text;
 }
 
 }  // namespace
