@@ -93,8 +93,9 @@ struct HttpServer::Transport {
   Transport(BackupService& service, const ServerOptions& options)
       : served{service, options.trustedProxies},
         tls(MakeTls(options)),
-        // A thread for each hash that the service makes at once, so that none waits once it has started.
-        dispatch(kWorkers, service.HashesAtOnce(), options.startDeadline),
+        // Two threads for each hash that the service makes at once, so that the statements of one sign-in run
+        // while the hash of another is made.
+        dispatch(kWorkers, 2 * service.HashesAtOnce(), options.startDeadline),
         occupancy(options.connectionsPerAddress, options.trustedProxies),
         fault(options.fault),
         budget(options.bodyBudget),

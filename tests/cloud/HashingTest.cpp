@@ -86,7 +86,7 @@ TEST(Hashing, TheServersHashingProcessesComeBackWhenKilledAndEndWithIt) {
   for (const int signal : {SIGTERM, SIGKILL}) {
     const TempFolder folder;
     ServerProcess server({"--data", folder.Path().string()});
-    HttpPlayer(server.url, "/signup", "player@b.test");
+    const HttpPlayer signedUp(server.url, "/signup", "player@b.test");
     const std::vector<pid_t> first = server.Children();
     ASSERT_FALSE(first.empty());
     for (const pid_t process : first) kill(process, SIGKILL);

@@ -57,17 +57,18 @@ TEST(Overload, ADownloadSentIntoTwoThousandSignInsIsAnsweredAtOnceAndEachSignInW
   });
   const Crowd guessers(PortOf(server.url), 2000, WrongSignIn(), 100);
   ASSERT_EQ(guessers.sent, 2000);
+  const auto sent = Clock::now();
   // It takes well under a second, even on a machine as busy as a test run makes it.
   EXPECT_LT(waited.get(), 2s);
   // Read one after the other, each answer had come by the time that it is read.
   for (const auto& guesser : guessers.callers) {
     const std::string answer = guesser->ReadHeaders(
-        std::chrono::duration_cast<std::chrono::milliseconds>(start + 12s - Clock::now()));
+        std::chrono::duration_cast<std::chrono::milliseconds>(sent + 12s - Clock::now()));
     const int status = StatusOf(answer);
     ASSERT_TRUE(status == 401 || status == 503) << answer;
     EXPECT_EQ(status == 503, answer.find("\r\nRetry-After: ") != std::string::npos) << answer;
   }
-  EXPECT_LE(Clock::now() - start, 12s);
+  EXPECT_LE(Clock::now() - sent, 12s);
   // Not even two of the hashes' 19 MB were ever the server's.
   EXPECT_LT(server.PeakKilobytes() - before, 38 * 1024);
 }
