@@ -39,9 +39,9 @@ TEST(Overload, APlayersDownloadOvertakesFourHundredWrongSignIns) {
 }
 
 /// The hashes are made in processes of their own, so that the server's threads never wait while the memory
-/// that each maps and unmaps again changes the server's map: the connections are taken at once, and each
-/// request waits only for others of its own kind.
-TEST(Overload, ADownloadSentIntoTwoThousandSignInsIsAnsweredAtOnceAndEachSignInWithinTwelveSeconds) {
+/// that each maps and unmaps again changes the server's map, and so many at once that the burst is hashed
+/// whole, none of it turned away at the deadline.
+TEST(Overload, ADownloadSentIntoTwoThousandSignInsIsAnsweredAtOnceAndEachSignInHashedWithinTwelveSeconds) {
   const TempFolder folder;
   const ServerProcess server({"--data", folder.Path().string()});
   HttpPlayer player(server.url, "/signup", "player@b.test", "127.0.0.2");
@@ -57,18 +57,16 @@ TEST(Overload, ADownloadSentIntoTwoThousandSignInsIsAnsweredAtOnceAndEachSignInW
   });
   const Crowd guessers(PortOf(server.url), 2000, WrongSignIn(), 100);
   ASSERT_EQ(guessers.sent, 2000);
-  const auto sent = Clock::now();
-  // It takes well under a second, even on a machine as busy as a test run makes it.
-  EXPECT_LT(waited.get(), 2s);
+  EXPECT_LT(waited.get(), 1s);
   // Read one after the other, each answer had come by the time that it is read.
+  int hashed = 0;
   for (const auto& guesser : guessers.callers) {
     const std::string answer = guesser->ReadHeaders(
-        std::chrono::duration_cast<std::chrono::milliseconds>(sent + 12s - Clock::now()));
-    const int status = StatusOf(answer);
-    ASSERT_TRUE(status == 401 || status == 503) << answer;
-    EXPECT_EQ(status == 503, answer.find("\r\nRetry-After: ") != std::string::npos) << answer;
+        std::chrono::duration_cast<std::chrono::milliseconds>(start + 12s - Clock::now()));
+    hashed += StatusOf(answer) == 401 ? 1 : 0;
   }
-  EXPECT_LE(Clock::now() - sent, 12s);
+  EXPECT_EQ(hashed, 2000);
+  EXPECT_LE(Clock::now() - start, 12s);
   // Not even two of the hashes' 19 MB were ever the server's.
   EXPECT_LT(server.PeakKilobytes() - before, 38 * 1024);
 }
