@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 // A hash that the service stored before its hashes moved into processes of their own, and its password.
 constexpr char kStoredHash[] =
-    "$argon2id$v=19$m=19456,t=2,p=1$GebS83ex5oSIzwQG/cnavg$No1+UbGhmENMN4dHKgpLb9Xfx0emfdVjC2bmMyx8UIY";
+    "$argon2id$v=19$m=19456,t=2,p=1$zhNGg3tdPAigx8hJbm7DMA$2FOyGyHmQqQZpbP7kXdf0lnvGR1/ah9AeN5nh6sKGuM";
 constexpr char kStoredPassword[] = "stored before 1.0";
 
 std::string ServerProgram() {
