@@ -105,16 +105,6 @@ class Tally {
   std::vector<std::pair<Throttle*, std::string>> counted;
 };
 
-/// Holds one of a semaphore's places.
-class Turn {
- public:
-  explicit Turn(std::counting_semaphore<>& places) : places(places) { places.acquire(); }
-  ~Turn() { places.release(); }
-
- private:
-  std::counting_semaphore<>& places;
-};
-
 }  // namespace
 
 struct BackupService::Credentials {
@@ -128,7 +118,11 @@ BackupService::BackupService(const std::filesystem::path& folder, std::function<
     : BackupService(std::make_unique<SqliteDatabase>(folder), std::move(now)) {}
 
 BackupService::BackupService(std::unique_ptr<Database> database, std::function<int64_t()> now)
-    : store(std::move(database)), now(std::move(now)) {}
+    : BackupService(std::move(database), HashingHere(kHashesAtOnce), std::move(now)) {}
+
+BackupService::BackupService(std::unique_ptr<Database> database, std::unique_ptr<Hashing> hashing,
+                             std::function<int64_t()> now)
+    : store(std::move(database)), now(std::move(now)), hashing(std::move(hashing)) {}
 
 Response BackupService::Handle(const Request& request) {
   if (request.body.size() > BodyLimit(request.path)) return TooLarge(BodyLimit(request.path));
@@ -170,9 +164,7 @@ Response BackupService::SignUp(const Credentials& credentials, const std::string
   if (const int64_t wait = tally.Count(signUpThrottle, address, now())) {
     return TooSoon(wait, "Too many sign-ups from this network. Try again later.");
   }
-  // Taking turns bounds the memory of hashing.
-  const Turn turn(hashing);
-  const Account account{RandomHex(kUidBytes), HashPassword(credentials.password)};
+  const Account account{RandomHex(kUidBytes), hashing->Hash(credentials.password)};
   if (!store.AddAccount(credentials.email, account)) {
     return ErrorResponse(409, "This e-mail address already has an account.");
   }
@@ -187,10 +179,9 @@ Response BackupService::SignIn(const Credentials& credentials, const std::string
   int64_t wait = tally.Count(addressThrottle, address, now());
   if (wait == 0) wait = tally.Count(accountThrottle, attempt, now());
   if (wait > 0) return TooSoon(wait, "Too many failed sign-ins. Try again in a minute.");
-  const Turn turn(hashing);
   const auto account = store.FindAccount(credentials.email);
-  if (!account) HashPassword(credentials.password);  // An unknown address takes as long as a wrong password.
-  if (!account || !PasswordMatches(account->passwordHash, credentials.password)) {
+  if (!account) hashing->Hash(credentials.password);  // An unknown address takes as long as a wrong password.
+  if (!account || !hashing->Matches(account->passwordHash, credentials.password)) {
     return ErrorResponse(401, "The e-mail address or the password is wrong.");
   }
   accountThrottle.Forgive(attempt);

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <semaphore>
 
 #include "cloud/AccountStore.h"
+#include "cloud/Hashing.h"
 #include "cloud/Protocol.h"
 #include "cloud/Throttle.h"
 
@@ -28,9 +28,11 @@ class BackupService {
   // An e-mail address and a password, even with every character escaped, fit with room to spare.
   static constexpr size_t kMaxAccountBodyBytes = 16 * 1024;
 
-  /// Keeps everything in SQLite, in that folder.
+  /// Keeps everything in SQLite, in that folder. The passwords are hashed on the threads that ask.
   explicit BackupService(const std::filesystem::path& folder, std::function<int64_t()> now = SystemSeconds);
   explicit BackupService(std::unique_ptr<Database> database, std::function<int64_t()> now = SystemSeconds);
+  BackupService(std::unique_ptr<Database> database, std::unique_ptr<Hashing> hashing,
+                std::function<int64_t()> now = SystemSeconds);
 
   /// Throws only when the database or the machine fails.
   Response Handle(const Request& request);
@@ -42,9 +44,13 @@ class BackupService {
   /// The most that the body of a request to the path may hold.
   static size_t BodyLimit(const std::string& path);
 
+  /// The sign-ins and sign-ups that it hashes at once; any beyond wait for their turn.
+  size_t HashesAtOnce() const { return hashing->AtOnce(); }
+
  private:
   struct Credentials;
-  static constexpr int kHashesAtOnce = 4;
+  // The 19 MB of each hash, and the machine's cores.
+  static constexpr size_t kHashesAtOnce = 4;
 
   Response HandleAccount(const Request& request);
   Response HandleRecord(const Request& request, const std::string& uid);
@@ -58,7 +64,7 @@ class BackupService {
   Throttle accountThrottle{store, "account", kAttemptsPerAccount, kThrottleSeconds};
   Throttle addressThrottle{store, "address", kAttemptsPerAddress, kThrottleSeconds};
   Throttle signUpThrottle{store, "signup", kSignUpsPerAddress, kSignUpSeconds};
-  std::counting_semaphore<> hashing{kHashesAtOnce};
+  const std::unique_ptr<Hashing> hashing;
 };
 
 }  // namespace vm::cloud

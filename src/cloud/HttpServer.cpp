@@ -26,8 +26,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr size_t kWorkers = 64;
-// Threads that hash passwords: each hash takes 19 MB, and the machine's cores.
-constexpr size_t kHashers = 4;
 // Threads that wait on the sockets: they only parse and copy, so a few serve every connection.
 constexpr int kMostNetworkThreads = 4;
 // How long to wait before accepting again when the process is out of file descriptors.
@@ -100,7 +98,9 @@ struct HttpServer::Transport {
         answers(budget),
         served{service, options.trustedProxies, answers},
         tls(MakeTls(options)),
-        dispatch(kWorkers, kHashers, options.startDeadline),
+        // Two threads for each hash that the service makes at once, so that the statements of one sign-in run
+        // while the hash of another is made.
+        dispatch(kWorkers, 2 * service.HashesAtOnce(), options.startDeadline),
         occupancy(options.connectionsPerAddress, options.trustedProxies),
         fault(options.fault),
         line{served,

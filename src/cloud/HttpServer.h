@@ -38,7 +38,8 @@ struct ServerOptions {
 ///
 /// One request to a connection. Its bytes are read, and its answer written, by a few threads, each waiting on
 /// connections of its own; only a request that has all come in takes one of the workers, so a slow client
-/// keeps nobody else waiting. Sign-ins and sign-ups wait for threads of their own, which hash passwords.
+/// keeps nobody else waiting. Sign-ins and sign-ups wait for threads of their own, two for each hash that the
+/// service makes at once.
 class HttpServer {
  public:
   /// Throws std::runtime_error when the port or the certificate can't be used.

@@ -1,6 +1,9 @@
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
@@ -12,6 +15,7 @@
 #include <thread>
 
 #include "cloud/Addresses.h"
+#include "cloud/HashingProcesses.h"
 #include "cloud/HttpServer.h"
 #include "cloud/PostgresDatabase.h"
 #include "cloud/SqliteDatabase.h"
@@ -48,6 +52,9 @@ A request that can't start within 10 seconds of coming in whole is answered 503 
 being run. On SIGTERM or SIGINT the server stops listening, answers every request that has come in or is
 coming in, and exits; what is still open 20 seconds after the signal is cut.
 )";
+
+// Processes that hash passwords, each with 19 MB while it hashes.
+constexpr size_t kMostHashingProcesses = 8;
 
 struct Arguments {
   std::string dataFolder;
@@ -178,6 +185,14 @@ std::jthread GiveBackFreedMemory() {
   });
 }
 
+/// One for each core that the process may run on, up to the most: each hashes as fast as a core can.
+size_t HashingProcessCount() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp<size_t>(usable, 1, kMostHashingProcesses);
+}
+
 void ServeUntilStopped(const Arguments& arguments) {
   RaiseFileLimit();
   ReturnLargeBlocks();
@@ -189,7 +204,9 @@ void ServeUntilStopped(const Arguments& arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   const std::jthread givingBack = GiveBackFreedMemory();
-  vm::cloud::BackupService service(OpenDatabase(arguments));
+  // The same program as this one, whatever has become of its file since.
+  vm::cloud::BackupService service(OpenDatabase(arguments), std::make_unique<vm::cloud::HashingProcesses>(
+                                                                "/proc/self/exe", HashingProcessCount()));
   vm::cloud::HttpServer server(service, arguments.server);
   std::cout << "Listening on " << server.Url() << std::endl;
   int received = 0;
@@ -201,6 +218,8 @@ void ServeUntilStopped(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words == std::vector<std::string>{vm::cloud::kHashingWord})
+    return vm::cloud::ServeHashing(STDIN_FILENO);
   if (words == std::vector<std::string>{"--help"}) {
     std::cout << kUsage;
     return 0;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/Device.h"
+#include "support/Children.h"
 
 namespace vm {
 
@@ -60,10 +61,10 @@ bool ServerProcess::AwaitExit(std::chrono::milliseconds patience) {
   return true;
 }
 
-long ServerProcess::ResidentKilobytes() const {
+long ServerProcess::Status(const std::string& name) const {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
   }
   return 0;
 }
@@ -80,6 +81,10 @@ std::chrono::milliseconds ServerProcess::ProcessorTime() const {
   long long user = 0, system = 0;
   fields >> user >> system;
   return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+std::vector<pid_t> ServerProcess::Children() const {
+  return process > 0 ? ChildrenOf(process) : std::vector<pid_t>();
 }
 
 void ServerProcess::Kill() {

@@ -24,15 +24,19 @@ class ServerProcess {
   void Signal(int signal) const;
   /// Whether it has ended, by itself or from a signal, within the patience.
   bool AwaitExit(std::chrono::milliseconds patience);
-  /// The memory that the process holds now.
-  long ResidentKilobytes() const;
+  /// The memory that the process holds now, and the most that it has held.
+  long ResidentKilobytes() const { return Status("VmRSS"); }
+  long PeakKilobytes() const { return Status("VmHWM"); }
   /// The time that the process has spent on the processors so far, its own and the system's on its behalf.
   std::chrono::milliseconds ProcessorTime() const;
+  /// The processes that it started and that are still there.
+  std::vector<pid_t> Children() const;
 
   std::string url;
 
  private:
   bool Stopped() const;
+  long Status(const std::string& name) const;
 
   FILE* output = nullptr;
   pid_t process = 0;

@@ -5,7 +5,8 @@
 // process on SQLite holds at rest, with many idle connections, plain or over TLS, with many unfinished large
 // uploads from strangers, and a while after each crowd has gone; and what records of the largest size cost
 // it: the CPU time of an upload, the memory around many downloads at once, and while many downloads that
-// nobody reads are held. The tables come out as rows for the README.
+// nobody reads are held; and what a burst of sign-ins does to one process with eight cores. The tables come
+// out as rows for the README.
 //
 //   vellumark-cloud-bench DATABASE_URL SECONDS NAME=SERVER_PROGRAM...
 
@@ -19,11 +20,13 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Footprint.h"
+#include "SignIns.h"
 
 namespace {
 
@@ -43,11 +46,12 @@ struct Setup {
   int processes;
 };
 
-/// One player of the load, who goes to the processes in turn, as a load balancer would send it.
+/// One player of the load, who goes to a process chosen at random for each request, as a load balancer would
+/// send it.
 class Player {
  public:
   Player(const std::vector<std::string>& urls, std::string email, std::string address)
-      : email(std::move(email)), address(std::move(address)) {
+      : email(std::move(email)), address(std::move(address)), chance(std::hash<std::string>()(this->email)) {
     for (const std::string& url : urls) {
       clients.push_back(std::make_unique<httplib::Client>(url));
       clients.back()->set_tcp_nodelay(true);  // Else each body waits for the headers' acknowledgement.
@@ -69,13 +73,11 @@ class Player {
   }
 
  private:
-  /// The balancer's turn is one for all players: a turn of each player's own would fall into step with the
-  /// mix and send every sign-in to the same process. The clients are made once: making one reads its address
-  /// with std::regex, whose locale all threads take turns at.
-  httplib::Client& NextClient() {
-    static std::atomic<size_t> balancerTurn = 0;
-    return *clients[balancerTurn++ % clients.size()];
-  }
+  /// At random: a turn of each player's own would fall into step with the mix and send every sign-in to the
+  /// same process, and one turn for all players fell into step with it too, once hashes were made one at a
+  /// time: of two processes, one took 163 sign-ins and the other 76 in the same 4 seconds. The clients are
+  /// made once: making one reads its address with std::regex, whose locale all threads take turns at.
+  httplib::Client& NextClient() { return *clients[chance() % clients.size()]; }
 
   bool Enter(const char* door) {
     httplib::Client& http = NextClient();
@@ -92,6 +94,7 @@ class Player {
   std::vector<std::unique_ptr<httplib::Client>> clients;
   const std::string email;
   const std::string address;
+  std::minstd_rand chance;
   std::string token;
   std::string path;
   int turn = 1;  // The first sign-in is the sign-up.
@@ -264,9 +267,11 @@ int main(int argc, char** argv) {
   std::vector<Holding> holding;
   for (const Program& program : programs) holding.push_back(MeasureHolding(program));
   const std::vector<LargeRecords> records = MeasureLargeRecords(programs);
+  const std::vector<SignInBurst> bursts = MeasureSignInBursts(programs);
   PrintSpeed(programs, setups, figures);
   PrintSpeedRows(programs, setups, figures);
   PrintHolding(programs, holding);
   PrintLargeRecords(programs, records);
   PrintUnreadDownloads(programs, records);
+  PrintSignInBursts(programs, bursts);
 }

@@ -21,10 +21,12 @@ bool Failed(ssize_t count) { return count < 0 && errno != EAGAIN && errno != EWO
 
 }  // namespace
 
-Crowd::Crowd(uint16_t port, std::vector<Request> requests, std::string_view body, uint32_t firstSource)
+Crowd::Crowd(uint16_t port, std::vector<Request> requests, std::string_view body, uint32_t firstSource,
+             uint32_t sources)
     : body(body) {
   for (Request& request : requests) {
-    const auto source = firstSource + static_cast<uint32_t>(callers.size());
+    const auto index = static_cast<uint32_t>(callers.size());
+    const auto source = firstSource + (sources > 0 ? index % sources : index);
     callers.push_back(std::make_unique<Caller>(port, source, std::move(request)));
     callers.back()->closed = !callers.back()->socket.connected;
   }
@@ -82,6 +84,7 @@ void Crowd::Receive(Caller& caller) {
   static thread_local std::vector<char> part(kReadBytes);
   const ssize_t count = recv(caller.socket.Descriptor(), part.data(), part.size(), MSG_DONTWAIT);
   if (count > 0) {
+    if (caller.heard.empty()) caller.heardAt = Clock::now();
     caller.heard.append(part.data(), std::min(static_cast<size_t>(count), kHeardBytes - caller.heard.size()));
     caller.received += count;
   }
@@ -120,6 +123,15 @@ int Crowd::Answered(int status, size_t leastBytes) const {
   return std::ranges::count_if(callers, [&](const auto& caller) {
     return Status(*caller) == status && caller->received >= leastBytes;
   });
+}
+
+std::optional<Crowd::Clock::time_point> Crowd::LastAnswer(int status) const {
+  std::optional<Clock::time_point> last;
+  for (const auto& caller : callers) {
+    if (!caller->heard.empty() && Status(*caller) == status && (!last || caller->heardAt > *last))
+      last = caller->heardAt;
+  }
+  return last;
 }
 
 }  // namespace vm::bench

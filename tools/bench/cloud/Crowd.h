@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,8 +34,9 @@ class Crowd {
   };
 
   /// The body is the crowd's to read for as long as it lives. The addresses are 127.0.0.1 plus `firstSource`,
-  /// plus one for each connection after the first.
-  Crowd(uint16_t port, std::vector<Request> requests, std::string_view body, uint32_t firstSource);
+  /// plus one for each connection after the first; with `sources`, the connections take that many in turns.
+  Crowd(uint16_t port, std::vector<Request> requests, std::string_view body, uint32_t firstSource,
+        uint32_t sources = 0);
 
   /// Sends what the server takes, and reads what it answers.
   void Run(Clock::duration longest, Until until);
@@ -51,6 +53,9 @@ class Crowd {
   /// The connections answered with this status in at least this many bytes, its head included.
   int Answered(int status, size_t leastBytes) const;
 
+  /// When the last of the answers with this status began to come, or nothing when none has.
+  std::optional<Clock::time_point> LastAnswer(int status) const;
+
  private:
   struct Caller {
     Caller(uint16_t port, uint32_t source, Request request)
@@ -60,6 +65,7 @@ class Crowd {
     Request request;
     size_t sent = 0;
     std::string heard;  // The start of the answer.
+    Clock::time_point heardAt;
     size_t received = 0;
     bool closed = false;
   };

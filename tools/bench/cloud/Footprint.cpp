@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Crowd.h"
+#include "Rows.h"
 #include "support/Certificate.h"
 #include "support/TempFolder.h"
 #include "support/TlsSocket.h"
@@ -44,12 +45,6 @@ std::string Milliseconds(double ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f ms", ms);
   return ms < 0 ? "failed" : text;
-}
-
-/// A count as the README writes it: 1,000.
-std::string Count(int count) {
-  return count < 1000 ? std::to_string(count)
-                      : Count(count / 1000) + "," + std::to_string(1000 + count % 1000).substr(1);
 }
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
@@ -229,15 +224,6 @@ void Download(const RecordKeeper& keeper, LargeRecords& records) {
   std::this_thread::sleep_for(kSettling);
   records.peakKb = server.Status("VmHWM");
   records.afterKb = server.Status("VmRSS");
-}
-
-std::string Answers(const std::map<int, int>& statuses) {
-  std::string text;
-  for (const auto& [status, count] : statuses) {
-    text += (text.empty() ? "" : "; ") + (status == 0 ? std::string("closed") : std::to_string(status)) +
-            " ×" + std::to_string(count);
-  }
-  return text.empty() ? "none" : text;
 }
 
 }  // namespace

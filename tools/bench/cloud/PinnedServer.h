@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Children.h"
 #include "support/Exec.h"
 
 namespace vm::bench {
@@ -22,14 +23,15 @@ struct Program {
   std::string path;
 };
 
-/// A server process on a core of its own, stopped when this goes.
+/// A server process on cores of its own, by default one, stopped when this goes.
 class PinnedServer {
  public:
-  PinnedServer(const std::string& program, const std::vector<std::string>& arguments, int core) {
+  PinnedServer(const std::string& program, const std::vector<std::string>& arguments, int core,
+               int cores = 1) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
     process = fork();
-    if (process == 0) Become(program, arguments, core, pipeEnds[1]);
+    if (process == 0) Become(program, arguments, core, cores, pipeEnds[1]);
     close(pipeEnds[1]);
     output = fdopen(pipeEnds[0], "r");
     char address[100] = "";
@@ -47,14 +49,12 @@ class PinnedServer {
   PinnedServer(const PinnedServer&) = delete;
   PinnedServer& operator=(const PinnedServer&) = delete;
 
-  /// The CPU time that the process has used so far, in its user and its system time together.
+  /// The CPU time that the process, and those that it started, have used so far, in their user and their
+  /// system time together.
   double CpuSeconds() const {
-    std::ifstream stat(Proc("stat"));
-    std::string field;
-    for (int i = 0; i < 13; ++i) stat >> field;  // The name holds no space.
-    long user = 0, system = 0;
-    stat >> user >> system;
-    return static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
+    double seconds = CpuSeconds(process, true);
+    for (const pid_t child : ChildrenOf(process)) seconds += CpuSeconds(child, false);
+    return seconds;
   }
 
   /// A number from the process's status, in the unit that it comes in there.
@@ -95,16 +95,27 @@ class PinnedServer {
 
  private:
   [[noreturn]] static void Become(const std::string& program, std::vector<std::string> arguments, int core,
-                                  int out) {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(core, &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
+                                  int cores, int out) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int i = core; i < core + cores; ++i) CPU_SET(i, &set);
+    sched_setaffinity(0, sizeof set, &set);
     dup2(out, STDOUT_FILENO);
     vm::ExecProgram(program, std::move(arguments));
   }
 
   std::string Proc(const char* name) const { return "/proc/" + std::to_string(process) + "/" + name; }
+
+  /// With those of its children that have ended and that it has waited for, when asked.
+  static double CpuSeconds(pid_t process, bool endedChildren) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string field;
+    for (int i = 0; i < 13; ++i) stat >> field;  // The names hold no space.
+    long user = 0, system = 0, childrenUser = 0, childrenSystem = 0;
+    stat >> user >> system >> childrenUser >> childrenSystem;
+    const long ticks = user + system + (endedChildren ? childrenUser + childrenSystem : 0);
+    return static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
+  }
 
   pid_t process = 0;
   FILE* output = nullptr;
