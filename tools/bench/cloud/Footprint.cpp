@@ -279,7 +279,7 @@ void PrintHolding(const std::vector<Program>& programs, const std::vector<Holdin
   std::printf(
       "\n| server | resident memory at rest | with %s idle connections | each | threads | idle ones held |"
       " with %s unfinished 4 MB uploads from strangers | highest meanwhile | uploads held | answers |"
-      " %lld s after the crowds have gone | after less at rest |\n",
+      " %lld s after the crowds have gone | above its rest |\n",
       Count(kIdleConnections).c_str(), Count(kStrangers).c_str(), static_cast<long long>(kGone.count()));
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (size_t p = 0; p < programs.size(); ++p) {
@@ -307,7 +307,7 @@ void PrintLargeRecords(const std::vector<Program>& programs, const std::vector<L
   std::printf(
       "\n| server | CPU time of one 4 MB upload | against %s | uploads stored |"
       " resident memory before %d downloads of it | highest meanwhile | after they have gone |"
-      " after less before | downloads whole |\n",
+      " above what it was before | downloads whole |\n",
       programs[0].name.c_str(), kDownloads);
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   for (size_t p = 0; p < programs.size(); ++p) {
