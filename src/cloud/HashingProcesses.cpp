@@ -61,9 +61,9 @@ bool AwaitReadable(int socket) {
 }  // namespace
 
 /// One hashing process, and this end of the socket that it serves.
-class HashingProcesses::Helper {
+class HashingProcesses::Hasher {
  public:
-  explicit Helper(const std::string& program) {
+  explicit Hasher(const std::string& program) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
       throw Unavailable("no socket for a hashing process: " + std::string(std::strerror(errno)));
@@ -78,15 +78,15 @@ class HashingProcesses::Helper {
   }
 
   /// Whatever it was doing, it is of no more use.
-  ~Helper() {
+  ~Hasher() {
     close(ours);
     kill(process, SIGKILL);
     while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
 
-  Helper(const Helper&) = delete;
-  Helper& operator=(const Helper&) = delete;
+  Hasher(const Hasher&) = delete;
+  Hasher& operator=(const Hasher&) = delete;
 
   /// Nothing when the process has gone or hangs.
   std::optional<std::string> Ask(const std::string& question) {
@@ -130,7 +130,7 @@ class HashingProcesses::Helper {
 
 HashingProcesses::HashingProcesses(std::string program, size_t count)
     : program(std::move(program)), count(count) {
-  for (size_t i = 0; i < count; ++i) idle.push_back(std::make_unique<Helper>(this->program));
+  for (size_t i = 0; i < count; ++i) idle.push_back(std::make_unique<Hasher>(this->program));
 }
 
 HashingProcesses::~HashingProcesses() = default;
@@ -149,33 +149,33 @@ std::string HashingProcesses::Ask(const std::string& question) {
   if (question.size() > kMostQuestionBytes) throw std::length_error("a password too long to hash");
   // A place held while it is asked, and given back whatever happens, empty when its process went.
   struct Lease {
-    explicit Lease(HashingProcesses& processes) : processes(processes), helper(processes.Take()) {}
-    ~Lease() { processes.Give(std::move(helper)); }
+    explicit Lease(HashingProcesses& processes) : processes(processes), hasher(processes.Take()) {}
+    ~Lease() { processes.Give(std::move(hasher)); }
     HashingProcesses& processes;
-    std::unique_ptr<Helper> helper;
+    std::unique_ptr<Hasher> hasher;
   };
   Lease lease(*this);
   // A process that went or hangs is replaced, and asked again: a question never hurts to ask twice.
   for (int tries = 0; tries < 2; ++tries) {
-    if (!lease.helper) lease.helper = std::make_unique<Helper>(program);
-    if (auto answer = lease.helper->Ask(question)) return std::move(*answer);
-    lease.helper.reset();
+    if (!lease.hasher) lease.hasher = std::make_unique<Hasher>(program);
+    if (auto answer = lease.hasher->Ask(question)) return std::move(*answer);
+    lease.hasher.reset();
   }
   throw Unavailable("the hashing processes don't answer");
 }
 
-std::unique_ptr<HashingProcesses::Helper> HashingProcesses::Take() {
+std::unique_ptr<HashingProcesses::Hasher> HashingProcesses::Take() {
   std::unique_lock lock(mutex);
   given.wait(lock, [this] { return !idle.empty(); });
-  std::unique_ptr<Helper> helper = std::move(idle.front());
+  std::unique_ptr<Hasher> hasher = std::move(idle.front());
   idle.pop_front();
-  return helper;
+  return hasher;
 }
 
-void HashingProcesses::Give(std::unique_ptr<Helper> helper) {
+void HashingProcesses::Give(std::unique_ptr<Hasher> hasher) {
   {
     const std::lock_guard lock(mutex);
-    idle.push_back(std::move(helper));
+    idle.push_back(std::move(hasher));
   }
   given.notify_one();
 }

@@ -32,18 +32,18 @@ class HashingProcesses final : public Hashing {
   bool Matches(const std::string& hash, const std::string& password) override;
 
  private:
-  class Helper;
+  class Hasher;
 
   std::string Ask(const std::string& question);
-  std::unique_ptr<Helper> Take();
-  void Give(std::unique_ptr<Helper> helper);
+  std::unique_ptr<Hasher> Take();
+  void Give(std::unique_ptr<Hasher> hasher);
 
   const std::string program;
   const size_t count;
   std::mutex mutex;
   std::condition_variable given;
   // In turns, so that each is soon found out when it has gone. An empty place starts a new one.
-  std::deque<std::unique_ptr<Helper>> idle;
+  std::deque<std::unique_ptr<Hasher>> idle;
 };
 
 /// A hashing process's own loop: answers on the socket until it closes, then returns what the process exits
