@@ -44,6 +44,11 @@ class StampedStream {
   /// the system's clock; 0 before any read.
   int64_t ReceivedAt() const { return state->received; }
 
+  /// Reads what the socket holds now, without waiting, as ReceiveStamped does, and keeps when it came.
+  size_t TakeNow(std::span<iovec> pieces, boost::system::error_code& error) {
+    return state->Take(pieces, error);
+  }
+
   template <class Buffers, class Token>
   auto async_read_some(const Buffers& buffers, Token&& token) {
     return boost::asio::async_compose<Token, void(boost::system::error_code, size_t)>(
@@ -58,6 +63,9 @@ class StampedStream {
  private:
   struct State {
     explicit State(boost::asio::ip::tcp::socket socket);
+    size_t Take(std::span<iovec> pieces, boost::system::error_code& error) {
+      return ReceiveStamped(socket.native_handle(), pieces, received, error);
+    }
 
     boost::asio::ip::tcp::socket socket;
     boost::asio::steady_timer timer;
@@ -96,9 +104,7 @@ class StampedStream {
         const boost::asio::mutable_buffer room(*piece);
         if (room.size() > 0) pieces[used++] = {room.data(), room.size()};
       }
-      if (used == 0) return 0;
-      return ReceiveStamped(state.socket.native_handle(), std::span(pieces.data(), used), state.received,
-                            error);
+      return used == 0 ? 0 : state.Take(std::span(pieces.data(), used), error);
     }
 
     State& state;

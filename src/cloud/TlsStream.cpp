@@ -7,14 +7,12 @@
 #include <cerrno>
 #include <climits>
 
-#include "cloud/ReceiveTime.h"
-
 namespace vm::cloud {
 
 namespace asio = boost::asio;
 using Socket = asio::ip::tcp::socket;
 
-/// The socket as OpenSSL reads and writes it, without waiting: reads through the stream's reader.
+/// The socket as OpenSSL reads and writes it, without waiting: each read with the time that its bytes came.
 struct SocketBio {
   static TlsStream& Stream(BIO* bio) { return *static_cast<TlsStream*>(BIO_get_data(bio)); }
 
@@ -22,7 +20,8 @@ struct SocketBio {
     BIO_clear_retry_flags(bio);
     TlsStream& stream = Stream(bio);
     boost::system::error_code error;
-    const TlsStream::Taken taken = stream.reader(stream.line, asio::buffer(out, size), error);
+    iovec room{out, static_cast<size_t>(size)};
+    const size_t count = stream.line.TakeNow(std::span(&room, 1), error);
     if (error == asio::error::would_block) {
       BIO_set_retry_read(bio);
       return -1;
@@ -32,15 +31,14 @@ struct SocketBio {
       stream.socketError = error;
       return -1;
     }
-    if (taken.count > 0) stream.receivedAt = taken.receivedAt;
-    return static_cast<int>(taken.count);
+    return static_cast<int>(count);
   }
 
   /// Without SIGPIPE: a client that has gone is an error of that connection alone.
   static int Write(BIO* bio, const char* bytes, int size) {
     BIO_clear_retry_flags(bio);
     TlsStream& stream = Stream(bio);
-    const ssize_t count = send(stream.line.native_handle(), bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const ssize_t count = send(stream.socket().native_handle(), bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
     if (count >= 0) return static_cast<int>(count);
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
       BIO_set_retry_write(bio);
@@ -71,19 +69,8 @@ struct SocketBio {
   }
 };
 
-TlsStream::Taken TlsStream::Receive(Socket& socket, asio::mutable_buffer room,
-                                    boost::system::error_code& error) {
-  iovec piece{room.data(), room.size()};
-  Taken taken;
-  taken.count = ReceiveStamped(socket.native_handle(), std::span(&piece, 1), taken.receivedAt, error);
-  return taken;
-}
-
-TlsStream::TlsStream(Socket socket, asio::ssl::context& context, Reader reader)
-    : line(std::move(socket)),
-      reader(std::move(reader)),
-      tls(SSL_new(context.native_handle()), SSL_free),
-      timer(line.get_executor()) {
+TlsStream::TlsStream(Socket socket, asio::ssl::context& context)
+    : line(std::move(socket)), tls(SSL_new(context.native_handle()), SSL_free) {
   if (!tls) throw std::runtime_error("OpenSSL made no connection");
   BIO* bio = BIO_new(SocketBio::Method());
   if (!bio) throw std::runtime_error("OpenSSL made no connection");
@@ -92,12 +79,6 @@ TlsStream::TlsStream(Socket socket, asio::ssl::context& context, Reader reader)
   SSL_set_mode(tls.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER |
                               SSL_MODE_RELEASE_BUFFERS);
   SSL_set_accept_state(tls.get());
-}
-
-void TlsStream::close() {
-  boost::beast::error_code ignored;
-  timer.cancel();
-  line.close(ignored);
 }
 
 TlsStream::Outcome TlsStream::Attempt(const Step& step) {
@@ -137,24 +118,6 @@ boost::beast::error_code TlsStream::Failed(int result) {
   if (result == SSL_ERROR_SYSCALL && socketError) return socketError;
   if (reason != 0) return {static_cast<int>(reason), asio::error::get_ssl_category()};
   return asio::ssl::error::stream_truncated;  // Gone without saying so.
-}
-
-void TlsStream::Time() {
-  if (!deadline || (timed && *timed <= *deadline)) return;
-  timed = deadline;
-  timer.expires_at(*deadline);  // A wait for a later moment ends, and its handler does nothing.
-  timer.async_wait([this, alive = std::weak_ptr(alive)](const boost::beast::error_code& error) {
-    if (error || alive.expired()) return;
-    timed.reset();
-    if (waiting == 0) return;
-    if (deadline && Clock::now() >= *deadline) {
-      timedOut = true;
-      boost::beast::error_code ignored;
-      line.cancel(ignored);
-    } else {
-      Time();
-    }
-  });
 }
 
 }  // namespace vm::cloud

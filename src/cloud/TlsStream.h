@@ -8,55 +8,40 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream_base.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/error.hpp>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
+
+#include "cloud/StampedStream.h"
 
 namespace vm::cloud {
 
 /// The server's end of a TLS connection, read and written without a thread waiting on it. OpenSSL reads and
 /// writes the socket itself, and gives its record buffers back between records, so that a connection that
-/// waits holds no more than its session: no copy of the bytes stands between it and the socket. As with a
-/// beast::tcp_stream, an operation still waiting at the expiry ends with beast::error::timeout. One operation
-/// at a time.
+/// waits holds no more than its session: no copy of the bytes stands between it and the socket. Below it is
+/// the plain connection's stream, whose deadline closes the socket, and whose reads tell when the bytes came.
+/// One operation at a time.
 class TlsStream {
  public:
   using executor_type = boost::asio::ip::tcp::socket::executor_type;
   using Clock = std::chrono::steady_clock;
 
-  /// What one read of the socket took, and when the system received the last of it, in microseconds since
-  /// 1970 (0 when the reader can't tell).
-  struct Taken {
-    size_t count = 0;
-    int64_t receivedAt = 0;
-  };
-  /// Takes what the socket holds now into the room, without waiting: would_block when it holds nothing yet,
-  /// eof once the other end has finished. Every byte that OpenSSL reads comes through it.
-  using Reader = std::function<Taken(boost::asio::ip::tcp::socket& socket, boost::asio::mutable_buffer room,
-                                     boost::system::error_code& error)>;
-  /// The server's reader: one read of the socket, with the time that the system received its last byte.
-  static Taken Receive(boost::asio::ip::tcp::socket& socket, boost::asio::mutable_buffer room,
-                       boost::system::error_code& error);
-
-  TlsStream(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& context, Reader reader = Receive);
+  TlsStream(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& context);
   TlsStream(const TlsStream&) = delete;
   TlsStream& operator=(const TlsStream&) = delete;
 
   executor_type get_executor() { return line.get_executor(); }
-  boost::asio::ip::tcp::socket& socket() { return line; }
-  /// What the reader told of the latest read of the socket that took any bytes: the read that ended the
-  /// record which the latest step took its bytes from.
-  int64_t ReceivedAt() const { return receivedAt; }
+  boost::asio::ip::tcp::socket& socket() { return line.socket(); }
+  /// When the system received the last bytes that OpenSSL has read of the socket: the end of the record
+  /// which the latest step took its bytes from.
+  int64_t ReceivedAt() const { return line.ReceivedAt(); }
 
-  void expires_after(Clock::duration time) { expires_at(Clock::now() + time); }
-  void expires_at(Clock::time_point end) { deadline = end; }
-  void expires_never() { deadline.reset(); }
-  void close();
+  void expires_after(Clock::duration time) { line.expires_after(time); }
+  void expires_at(Clock::time_point end) { line.expires_at(end); }
+  void expires_never() { line.expires_never(); }
+  void close() { line.close(); }
 
   template <class Handler>
   void async_handshake(boost::asio::ssl::stream_base::handshake_type, Handler handler) {
@@ -142,34 +127,20 @@ class TlsStream {
       if (step.kind == Step::kWrite) gathered = std::vector<char>();
       return handler(outcome.error, outcome.count);
     }
-    Time();
-    ++waiting;
-    line.async_wait(outcome.wait,
-                    [this, step, handler = std::move(handler)](boost::beast::error_code error) mutable {
-                      --waiting;
-                      if (error) return handler(timedOut ? boost::beast::error::timeout : error, 0);
-                      Go(step, std::move(handler));
-                    });
+    socket().async_wait(outcome.wait,
+                        [this, step, handler = std::move(handler)](boost::beast::error_code error) mutable {
+                          if (error) return handler(error, 0);
+                          Go(step, std::move(handler));
+                        });
   }
 
   Outcome Attempt(const Step& step);
   boost::beast::error_code Failed(int result);
-  /// Sees that a wait ends at the deadline.
-  void Time();
 
-  boost::asio::ip::tcp::socket line;
-  Reader reader;
+  StampedStream line;  // Keeps the deadline, and reads with the time that the bytes came.
   std::unique_ptr<SSL, decltype(&SSL_free)> tls;
-  boost::asio::steady_timer timer;
-  std::optional<Clock::time_point> deadline;
-  std::optional<Clock::time_point> timed;  // What the timer is set for, while it waits.
-  int waiting = 0;
-  bool timedOut = false;
-  int64_t receivedAt = 0;
   std::vector<char> gathered;             // While a write of small pieces goes out.
   boost::system::error_code socketError;  // Of the latest read or write of the socket that failed.
-  // Lets the timer's handler know that the stream has gone: a handler that was due may still run after it.
-  std::shared_ptr<char> alive = std::make_shared<char>();
 };
 
 }  // namespace vm::cloud

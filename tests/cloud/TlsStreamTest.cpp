@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio/io_context.hpp>
+#include <future>
 #include <thread>
 
 #include "cloud/HttpServer.h"
+#include "cloud/ReceiveTime.h"
 #include "support/Certificate.h"
 #include "support/Crowd.h"
 #include "support/HttpPlayer.h"
@@ -17,7 +19,6 @@ namespace vm::cloud {
 namespace {
 
 namespace asio = boost::asio;
-using Socket = asio::ip::tcp::socket;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -26,7 +27,13 @@ constexpr auto kHeaderTime = 2s;
 constexpr auto kSilence = 2s;
 constexpr auto kLeeway = 20s;  // For a busy machine: the test waits no longer than this past a timeout.
 
-TEST(TlsStream, ItsSocketIsReadThroughTheReaderWhichTellsWhenTheLatestBytesCame) {
+int64_t SystemMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST(TlsStream, TellsWhenTheSystemReceivedTheRecordItReadNotWhenItReadIt) {
   const TempFolder folder;
   const Certificate certificate(folder.Path());
   asio::ssl::context context(asio::ssl::context::tls_server);
@@ -34,35 +41,41 @@ TEST(TlsStream, ItsSocketIsReadThroughTheReaderWhichTellsWhenTheLatestBytesCame)
   context.use_private_key_file(certificate.key, asio::ssl::context::pem);
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
+  boost::system::error_code error;
+  StampArrivals(acceptor.native_handle(), error);
+  ASSERT_FALSE(error);
 
-  // Stamps each read that takes bytes with the next number.
-  int64_t stamps = 0;
-  const auto stamping = [&](Socket& socket, asio::mutable_buffer room, boost::system::error_code& error) {
-    TlsStream::Taken taken = TlsStream::Receive(socket, room, error);
-    if (taken.count > 0) taken.receivedAt = ++stamps;
-    return taken;
-  };
+  std::promise<void> sent;
   std::optional<TlsStream> stream;
   std::string got(64, '\0');
+  int64_t readFrom = 0;
   std::thread server([&] {
-    stream.emplace(acceptor.accept(), context, stamping);
-    stream->expires_after(std::chrono::seconds(10));  // A test that fails ends rather than hangs.
-    stream->async_handshake(asio::ssl::stream_base::server, [&](boost::beast::error_code error) {
-      if (error) return;
-      stream->async_read_some(asio::buffer(got), [&](boost::beast::error_code, size_t count) {
-        got.resize(count);
-        stream->close();
-      });
+    stream.emplace(acceptor.accept(), context);
+    stream->expires_after(10s);  // A test that fails ends rather than hangs.
+    stream->async_handshake(asio::ssl::stream_base::server,
+                            [&](boost::beast::error_code) { stream->expires_never(); });
+    io.run();
+    // The record waits in the socket a while before it is read.
+    sent.get_future().wait();
+    std::this_thread::sleep_for(200ms);
+    readFrom = SystemMicroseconds();
+    stream->expires_after(10s);
+    stream->async_read_some(asio::buffer(got), [&](boost::beast::error_code, size_t count) {
+      got.resize(count);
+      stream->close();
     });
+    io.restart();
     io.run();
   });
   TlsSocket client(acceptor.local_endpoint().port());
+  const int64_t sending = SystemMicroseconds();
   EXPECT_TRUE(client.Send("hello"));
+  sent.set_value();
   server.join();
 
   EXPECT_EQ(got, "hello");
-  EXPECT_GT(stamps, 1);  // The handshake's reads, and then the record.
-  EXPECT_EQ(stream->ReceivedAt(), stamps);
+  EXPECT_GE(stream->ReceivedAt(), sending);
+  EXPECT_LT(stream->ReceivedAt(), readFrom);
 }
 
 TEST(OverHttps, HandshakesThatStallAndAnswersNobodyTakesAreCutOnTimeWhileAPlayersLargeRecordGoesWhole) {
