@@ -113,7 +113,14 @@ TEST(OverHttps, HandshakesThatStallAndAnswersNobodyTakesAreCutOnTimeWhileAPlayer
   }
   EXPECT_FALSE(silent.IsOpen());
   EXPECT_FALSE(halfway.IsOpen());
-  // What the system held of the record for the client that didn't read it, and no more.
+  // What the system held of the record for the client that didn't read it, and no more: once no more comes,
+  // the server waits its silence out, however late a busy machine began the answer.
+  for (int held = -1; Clock::now() < opened + kLeeway;) {
+    const int now = unread.Waiting();
+    if (now > 0 && now == held) break;
+    held = now;
+    std::this_thread::sleep_for(250ms);
+  }
   std::this_thread::sleep_for(kSilence + 1s);
   const auto [cut, saidCut] = unread.ReadToEnd();
   EXPECT_TRUE(cut.starts_with("HTTP/1.1 200"));

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +56,12 @@ class TlsSocket {
   }
 
   int Descriptor() const { return line; }
+
+  /// The bytes that have come and wait to be read.
+  int Waiting() const {
+    int count = 0;
+    return ioctl(line, FIONREAD, &count) == 0 ? count : 0;
+  }
 
   /// All that the server sends until it ends the connection, and whether it said first that it was done.
   std::pair<std::string, bool> ReadToEnd() {
